@@ -1,0 +1,21 @@
+# Third-party libraries, all from Debian packages (see scripts/install-deps.sh).
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED CONFIG)
+find_package(nlohmann_json 3.11 REQUIRED CONFIG)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(box2d 2.4 REQUIRED CONFIG)
+find_package(CLI11 REQUIRED CONFIG)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(EPOXY  REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(STB    REQUIRED IMPORTED_TARGET stb)
+if(CALMBOX_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(CALMBOX_BENCH)
+  find_package(benchmark REQUIRED CONFIG)
+endif()
+
+# GLM's experimental extensions (quaternion helpers) are used throughout.
+add_compile_definitions(GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL GLM_FORCE_SILENT_WARNINGS)
