@@ -5,6 +5,7 @@
 // are applied Z first, then X, then Y. Screen points are pixels from the bottom-left
 // corner; a screen point's z is a depth in world units in front of the camera.
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -50,6 +51,13 @@ struct Bounds {
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 size() const { return max - min; }
     void encapsulate(Vec3 p) { min = glm::min(min, p); max = glm::max(max, p); }
+};
+
+// A half-line: origin and unit direction.
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+    Vec3 getPoint(float distance) const { return origin + direction * distance; }
 };
 
 // Screen or canvas rectangle: position of the bottom-left corner and size.

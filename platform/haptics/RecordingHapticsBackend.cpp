@@ -1,0 +1,9 @@
+#include "platform/haptics/RecordingHapticsBackend.h"
+
+namespace cb {
+
+void RecordingHapticsBackend::perform(const HapticRequest& request) { requests_.push_back(request); }
+
+void RecordingHapticsBackend::clear() { requests_.clear(); }
+
+} // namespace cb
