@@ -3,7 +3,8 @@
 # .cpp in tests/<folder> into the test program test_<name>, discovered by CTest.
 set(CALMBOX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
-    -Wno-missing-field-initializers) # designated initializers leave the rest defaulted on purpose
+    -Wno-missing-field-initializers # designated initializers leave the rest defaulted on purpose
+    -Wno-restrict) # g++ 12 reports false overlaps in inlined std::string concatenation at -O3
 if(CALMBOX_WERROR)
   list(APPEND CALMBOX_WARNINGS -Werror)
 endif()
