@@ -4,6 +4,4 @@ namespace cb {
 
 void RecordingHapticsBackend::perform(const HapticRequest& request) { requests_.push_back(request); }
 
-void RecordingHapticsBackend::clear() { requests_.clear(); }
-
 } // namespace cb

@@ -11,7 +11,6 @@ public:
     void perform(const HapticRequest& request) override;
 
     const std::vector<HapticRequest>& requests() const { return requests_; }
-    void clear();
 
 private:
     std::vector<HapticRequest> requests_;

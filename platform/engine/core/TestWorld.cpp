@@ -46,7 +46,7 @@ size_t TestWorld::logCount(const std::string& line) const { return debugLog().co
 
 const std::vector<HapticRequest>& TestWorld::pulses() const {
     static const std::vector<HapticRequest> none;
-    auto* recorder = dynamic_cast<RecordingHapticsBackend*>(const_cast<TestWorld*>(this)->haptics().backend());
+    auto* recorder = dynamic_cast<RecordingHapticsBackend*>(haptics().backend());
     return recorder ? recorder->requests() : none;
 }
 

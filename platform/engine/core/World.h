@@ -125,6 +125,7 @@ public:
     SequenceScheduler& sequences() { return sequences_; }
     PrefsStore& prefs() { return *prefs_; }
     Haptics& haptics() { return *haptics_; }
+    const Haptics& haptics() const { return *haptics_; }
     AppServices& app() { return app_; }
     BuildSettings& settings() { return settings_; }
     Random& random() { return random_; }
