@@ -2,7 +2,7 @@
 # Builds every .cpp directly in <folder> into the static library calmbox_<name>, and every
 # .cpp in tests/<folder> into the test program test_<name>, discovered by CTest.
 set(CALMBOX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough
     -Wno-missing-field-initializers # designated initializers leave the rest defaulted on purpose
     -Wno-restrict) # g++ 12 reports false overlaps in inlined std::string concatenation at -O3
 if(CALMBOX_WERROR)

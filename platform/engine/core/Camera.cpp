@@ -6,13 +6,13 @@
 namespace cb {
 
 Camera* Camera::main(const World& world) {
-    Camera* found = nullptr;
-    world.forEachObject([&](GameObject& o) {
-        if (found || o.tag() != "MainCamera") return;
-        if (Camera* c = o.getComponent<Camera>(); c && c->isActiveAndEnabled()) found = c;
-    }, false);
-    return found;
+    for (Camera* c : world.cameras())
+        if (c->gameObject().tag() == "MainCamera") return c;
+    return nullptr;
 }
+
+void Camera::onEnable() { world().addCamera(*this); }
+void Camera::onDisable() { world().removeCamera(*this); }
 
 Vec2 Camera::screenSize() const { return Vec2(world().screenSize()); }
 

@@ -21,6 +21,9 @@ public:
     // The main camera of the world, or nullptr.
     static Camera* main(const World& world);
 
+    void onEnable() override;
+    void onDisable() override;
+
     Vec2 screenSize() const;
     float aspect() const;
     Mat4 viewMatrix() const;       // world to camera space (+Z forward)

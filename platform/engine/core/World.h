@@ -2,6 +2,7 @@
 // The engine instance: scenes and their objects, the frame, clocks, input, timed sequences,
 // delayed calls, engine systems and the services (prefs, haptics, app, build settings,
 // random). One world runs in the app; each test makes its own (see TestWorld).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 
 namespace cb {
 
+class Camera;
 class PrefsStore;
 class Haptics;
 
@@ -131,6 +133,11 @@ public:
     Random& random() { return random_; }
     bool headless() const { return options_.headless; }
 
+    // Active and enabled cameras, in the order they were enabled (Camera registers itself).
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    void addCamera(Camera& camera) { cameras_.push_back(&camera); }
+    void removeCamera(Camera& camera) { std::erase(cameras_, &camera); }
+
     // Components of the world in creation order (internal: update pass, tools).
     const std::vector<Component*>& components() const { return components_; }
 
@@ -177,6 +184,7 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
     int backgroundLoadFrames_ = 3;
 
+    std::vector<Camera*> cameras_;
     std::vector<Component*> components_;   // creation order; nulls compacted at frame end
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingCreate_; // held back by an open build scope
