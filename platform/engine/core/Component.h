@@ -53,8 +53,11 @@ public:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onPhysicsStep() {}
+    // Processing is opt-in: the empty base versions of these two tell the world that the
+    // component has none, and it is left out of that pass from then on (so an override
+    // must not call Component::onUpdate or Component::onPhysicsStep).
+    virtual void onUpdate() { updates_ = false; }
+    virtual void onPhysicsStep() { physicsSteps_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onPointerDown() {}
@@ -76,6 +79,8 @@ private:
     bool enabledHookState_ = false; // last onEnable/onDisable delivered was onEnable
     bool createPending_ = false;    // waiting for the end of a build scope
     bool startQueued_ = false;
+    bool updates_ = true;      // false once the base onUpdate ran
+    bool physicsSteps_ = true; // false once the base onPhysicsStep ran
     int runningSequences_ = 0;
     int pendingInvokes_ = 0;
 };

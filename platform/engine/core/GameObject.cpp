@@ -12,6 +12,11 @@ GameObject::GameObject(World& world, Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::setLayer(int l) {
+    layer_ = l;
+    world_->noteSceneChanged();
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active || destroyRequested_) return;
     activeSelf_ = active;

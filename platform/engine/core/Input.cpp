@@ -56,6 +56,36 @@ void Input::beginFrame() {
     }
     held_ = down_ && !released_;
     queued_.insert(queued_.begin(), deferred.begin(), deferred.end());
+    consumed_ = false;
+    hideSuppressed();
+}
+
+void Input::hideSuppressed() {
+    if (pointerSuppressed_) {
+        pressed_ = held_ = released_ = false;
+        pointerSuppressed_ = down_; // the release itself stays hidden too
+    }
+    visibleTouches_.clear();
+    for (const Touch& t : touches_) {
+        const auto it = std::find(suppressedFingers_.begin(), suppressedFingers_.end(), t.fingerId);
+        if (it == suppressedFingers_.end()) {
+            visibleTouches_.push_back(t);
+        } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+            suppressedFingers_.erase(it);
+        }
+    }
+    std::erase_if(suppressedFingers_, [&](int id) {
+        return std::none_of(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == id; });
+    });
+}
+
+void Input::consume() {
+    consumed_ = true;
+    keys_.clear();
+    pointerSuppressed_ = down_;
+    for (const Touch& t : visibleTouches_)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) suppressedFingers_.push_back(t.fingerId);
+    visibleTouches_.clear();
 }
 
 namespace {
@@ -129,6 +159,9 @@ bool Input::keyPressedThisFrame(Key k) const { return std::find(keys_.begin(), k
 void Input::reset() {
     queued_.clear();
     touches_.clear();
+    visibleTouches_.clear();
+    suppressedFingers_.clear();
+    pointerSuppressed_ = consumed_ = false;
     released_ = down_;
     pressed_ = held_ = down_ = false;
     keys_.clear();

@@ -53,24 +53,35 @@ public:
     void beginFrame();
 
     // Gameplay: state of the current frame.
-    const std::vector<Touch>& touches() const { return touches_; }
-    int touchCount() const { return int(touches_.size()); }
-    bool pointerPressedThisFrame() const { return pressed_; }
-    bool pointerHeld() const { return held_; }
-    bool pointerReleasedThisFrame() const { return released_; }
+    const std::vector<Touch>& touches() const { return visibleTouches_; }
+    int touchCount() const { return int(visibleTouches_.size()); }
+    bool pointerPressedThisFrame() const { return pressed_ && !consumed_; }
+    bool pointerHeld() const { return held_ && !consumed_; }
+    bool pointerReleasedThisFrame() const { return released_ && !consumed_; }
     Vec2 pointerPosition() const { return pointerPos_; }
     Vec3 pointerScreenPoint() const { return {pointerPos_, 0}; }
     bool keyPressedThisFrame(Key k) const;
 
+
     // Clears everything (e.g. on focus loss, so no finger stays stuck down).
     void reset();
+
+    // Hides this frame's pointer, touches and keys from every later reader, and keeps the
+    // gestures under way hidden until they end (a full-screen overlay took them).
+    void consume();
 
 private:
     void applyTouch(const InputEvent& e, std::vector<InputEvent>& deferred);
     void applyPointer(const InputEvent& e, std::vector<InputEvent>& deferred);
 
     std::vector<InputEvent> queued_;
+    void hideSuppressed();
+
     std::vector<Touch> touches_;
+    std::vector<Touch> visibleTouches_;
+    std::vector<int> suppressedFingers_;
+    bool pointerSuppressed_ = false;
+    bool consumed_ = false;
     bool pressed_ = false, held_ = false, released_ = false;
     bool down_ = false;
     Vec2 pointerPos_{0};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/World.h"
 
 namespace cb {
 
@@ -147,6 +148,7 @@ const Mat4& Transform::localToWorldMatrix() const {
 }
 
 void Transform::markWorldDirty() {
+    if (!parent_ || !parent_->worldDirty_) owner_->world().noteSceneChanged();
     worldDirty_ = true;
     ++worldVersion_;
     for (Transform* c : children_) c->markWorldDirty();

@@ -95,7 +95,7 @@ void World::runFixedSteps() {
         const size_t count = components_.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->onPhysicsStep();
+            if (c && c->physicsSteps_ && c->started_ && c->isActiveAndEnabled()) c->onPhysicsStep();
         }
         for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(step);
     }
@@ -120,7 +120,7 @@ void World::runUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+        if (c && c->updates_ && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
     }
 }
 

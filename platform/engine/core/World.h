@@ -133,6 +133,11 @@ public:
     Random& random() { return random_; }
     bool headless() const { return options_.headless; }
 
+    // Rises whenever any object moves or changes layer, or a system reports a change of
+    // its own (e.g. a collider's shape): syncing passes skip work while it stands still.
+    uint64_t sceneVersion() const { return sceneVersion_; }
+    void noteSceneChanged() { ++sceneVersion_; }
+
     // Active and enabled cameras, in the order they were enabled (Camera registers itself).
     const std::vector<Camera*>& cameras() const { return cameras_; }
     void addCamera(Camera& camera) { cameras_.push_back(&camera); }
@@ -185,6 +190,7 @@ private:
     int backgroundLoadFrames_ = 3;
 
     std::vector<Camera*> cameras_;
+    uint64_t sceneVersion_ = 1;
     std::vector<Component*> components_;   // creation order; nulls compacted at frame end
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingCreate_; // held back by an open build scope

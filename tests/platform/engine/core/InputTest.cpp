@@ -84,3 +84,32 @@ TEST(Input, KeysByName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Input, ConsumeHidesTheFrameAndTheRestOfItsGestures) {
+    Input in;
+    in.pointerDown({5, 5});
+    in.touchDown(1, {5, 5});
+    in.beginFrame();
+    in.consume();
+    EXPECT_FALSE(in.pointerPressedThisFrame());
+    EXPECT_EQ(in.touchCount(), 0);
+    // The same finger and press stay hidden while held, and their release too.
+    in.beginFrame();
+    EXPECT_FALSE(in.pointerHeld());
+    EXPECT_EQ(in.touchCount(), 0);
+    in.pointerUp({5, 5});
+    in.touchUp(1);
+    in.beginFrame();
+    EXPECT_FALSE(in.pointerReleasedThisFrame());
+    EXPECT_EQ(in.touchCount(), 0);
+    // A new gesture is seen again.
+    in.pointerDown({6, 6});
+    in.touchDown(1, {6, 6});
+    in.beginFrame();
+    EXPECT_TRUE(in.pointerPressedThisFrame());
+    EXPECT_EQ(in.touchCount(), 1);
+}
+
+} // namespace
