@@ -9,12 +9,14 @@ size_t Mesh::triangleCount() const {
 }
 
 void Mesh::recalculateBounds() {
-    if (positions.empty()) {
-        bounds_ = {};
-    } else {
-        bounds_ = {positions.front(), positions.front()};
-        for (const Vec3& p : positions) bounds_.encapsulate(p);
+    // Grown in a local: stores into the member would alias the positions and be reloaded
+    // every step.
+    Bounds bounds;
+    if (!positions.empty()) {
+        bounds = {positions.front(), positions.front()};
+        for (const Vec3& p : positions) bounds.encapsulate(p);
     }
+    bounds_ = bounds;
     markChanged();
 }
 

@@ -1,0 +1,173 @@
+#include "app/Session.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "app/FrameCaptures.h"
+#include "app/FrameLoop.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/InputScript.h"
+#include "platform/backend/headless/SceneDump.h"
+#include "platform/backend/sdl/SdlPlatform.h"
+#include "platform/backend/sdl/SdlWindowBackend.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/core/World.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "scenes/SceneList.h"
+
+namespace cb {
+
+namespace {
+
+constexpr uint64_t kHeadlessDefaultFrames = 600;
+constexpr double kHeadlessDefaultFrameSeconds = 1.0 / 60.0;
+constexpr const char* kBuildSettingsFile = "build_settings.json";
+
+// ---------------------------------------------------------------- before the world
+
+std::optional<InputScript> loadInputScript(const std::string& path) {
+    if (path.empty()) return InputScript{};
+    InputScript::Result result = InputScript::load(path);
+    if (result) return std::move(result.script);
+    const InputScriptError& error = *result.error;
+    if (error.line == 0)
+        logLine("Bad input script " + path + ": " + error.message);
+    else
+        logLine("Bad input script " + path + ", line " + std::to_string(error.line) + ": " + error.message);
+    return std::nullopt;
+}
+
+std::optional<uint64_t> lastFrameOf(const AppOptions& options) {
+    if (options.frames) return options.frames;
+    if (options.headless) return kHeadlessDefaultFrames;
+    return std::nullopt;
+}
+
+bool capturesFit(const FrameCaptures& captures, const std::optional<uint64_t>& lastFrame) {
+    if (!lastFrame || captures.lastFrame() <= *lastFrame) return true;
+    logLine("A capture is asked for frame " + std::to_string(captures.lastFrame()) + ", after the last frame " +
+            std::to_string(*lastFrame) + " of the run");
+    return false;
+}
+
+WorldOptions worldOptions(const AppOptions& options) {
+    WorldOptions world;
+    if (options.size) world.screenSize = *options.size;
+    world.seed = options.seed.value_or(0);
+    world.prefsPath = options.prefsPath.empty() ? defaultPrefsPath() : options.prefsPath;
+    world.headless = options.headless;
+    return world;
+}
+
+// ---------------------------------------------------------------- the world
+
+// The copy next to the program wins over the source tree's, so an installed build can
+// carry its own.
+void loadBuildSettings(World& world) {
+    std::vector<std::string> candidates;
+    if (const std::string folder = programFolder(); !folder.empty()) candidates.push_back(folder + kBuildSettingsFile);
+    candidates.push_back(std::string(CALMBOX_ASSETS_DIR) + "/" + kBuildSettingsFile);
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const std::string& p) { return std::filesystem::exists(p); });
+    if (found == candidates.end())
+        logLine("No build settings file, using defaults");
+    else
+        world.settings().loadFile(*found);
+    world.settings().declare("applicationIdentifier", world.app().applicationIdentifier());
+    world.app().setApplicationIdentifier(world.settings().string("applicationIdentifier"));
+}
+
+void seedRandom(World& world, const AppOptions& options) {
+    // To WorldOptions a seed of 0 means "from the clock"; asked for on the command line it
+    // is a seed like any other.
+    if (options.seed) world.random().seed(*options.seed);
+}
+
+void printSceneList(const World& world) {
+    const std::vector<SceneEntry>& scenes = world.sceneList();
+    for (size_t i = 0; i < scenes.size(); ++i) std::cout << i << ' ' << scenes[i].name << '\n';
+}
+
+// A scene name first, then a build index; -1 (logged) when neither matches.
+int resolveScene(const World& world, const std::string& text) {
+    if (text.empty()) return 0;
+    if (const int byName = world.sceneIndex(text); byName >= 0) return byName;
+    const bool digits = text.find_first_not_of("0123456789") == std::string::npos && text.size() < 10;
+    if (digits && std::stoi(text) < int(world.sceneList().size())) return std::stoi(text);
+    std::string known;
+    for (const SceneEntry& scene : world.sceneList()) known += (known.empty() ? "" : ", ") + scene.name;
+    logLine("No scene \"" + text + "\" in the build (scenes: " + known + ")");
+    return -1;
+}
+
+// User-interface elements sit where their screen rectangle is, not where the camera
+// would project their transform.
+SceneDump sceneDump() {
+    SceneDump dump;
+    dump.addScreenPointProvider(ui::RectTransform::screenCenterOf);
+    return dump;
+}
+
+// ---------------------------------------------------------------- running
+
+template <class Backend>
+int runWith(World& world, Backend& backend, int sceneIndex, FramePlan& plan) {
+    world.openScene(sceneIndex);
+    const uint64_t lastFrameRun = runFrames(world, backend, plan);
+    world.shutdown();
+    return plan.captures.finish(lastFrameRun) ? ExitCode::success : ExitCode::runFailed;
+}
+
+int runHeadless(World& world, const AppOptions& options, int sceneIndex, FramePlan& plan) {
+    HeadlessSettings settings;
+    settings.frameSeconds = options.frameSeconds.value_or(kHeadlessDefaultFrameSeconds);
+    settings.render = plan.captures.wantsScreenshots();
+    std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(world, settings);
+    if (!backend) return ExitCode::runFailed;
+    return runWith(world, *backend, sceneIndex, plan);
+}
+
+int runWindowed(World& world, const AppOptions& options, int sceneIndex, FramePlan& plan) {
+    SdlWindowSettings settings;
+    settings.size = options.size;
+    settings.fixedFrameSeconds = options.frameSeconds;
+    std::unique_ptr<SdlWindowBackend> backend = SdlWindowBackend::create(world, settings);
+    if (!backend) return ExitCode::runFailed;
+    return runWith(world, *backend, sceneIndex, plan);
+}
+
+int listScenes() {
+    World world; // memory-only preferences: listing touches no saved state
+    registerScenes(world);
+    printSceneList(world);
+    return ExitCode::success;
+}
+
+} // namespace
+
+int runSession(const AppOptions& options) {
+    if (!options.logPath.empty() && !debugLog().openFile(options.logPath)) {
+        logLine("Cannot open the log file " + options.logPath);
+        return ExitCode::badArguments;
+    }
+    if (options.listScenes) return listScenes();
+
+    std::optional<InputScript> script = loadInputScript(options.inputScriptPath);
+    if (!script) return ExitCode::badArguments;
+    FrameCaptures captures(options.screenshots, options.dumps, sceneDump());
+    FramePlan plan{lastFrameOf(options), std::move(*script), captures};
+    if (!capturesFit(captures, plan.lastFrame)) return ExitCode::badArguments;
+
+    World world(worldOptions(options));
+    seedRandom(world, options);
+    loadBuildSettings(world);
+    registerScenes(world);
+    const int sceneIndex = resolveScene(world, options.scene);
+    if (sceneIndex < 0) return ExitCode::badArguments;
+
+    return options.headless ? runHeadless(world, options, sceneIndex, plan)
+                            : runWindowed(world, options, sceneIndex, plan);
+}
+
+} // namespace cb

@@ -1,0 +1,79 @@
+// Start-up to the first drawn headless frame (goal: under 250 ms).
+//
+// InProcess: a world with the build's scenes, an offscreen GL context and the renderer, the
+// first scene built and one frame drawn and read back; tear-down is not timed. Later
+// iterations find the GL driver already loaded, as a second launch finds it in the cache.
+// WholeRun: `calmbox --headless --frames 1 --screenshot 1:...` from exec to exit, so it also
+// counts dynamic linking, writing the PNG and shutting down: an upper bound.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/core/World.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "scenes/SceneList.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+void BM_StartupInProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        auto world = std::make_unique<cb::World>(cb::WorldOptions{.screenSize = {540, 960}, .seed = 1});
+        cb::registerScenes(*world);
+        auto backend = cb::HeadlessBackend::create(*world, {.render = true});
+        if (!backend) {
+            state.SkipWithError("no offscreen GL context");
+            return;
+        }
+        world->openScene(0);
+        world->stepFrame(backend->nextFrameSeconds());
+        const cb::Image frame = world->system<cb::RenderSystem>().screenshot(); // waits for the GPU
+        state.SetIterationTime(secondsSince(start));
+        benchmark::DoNotOptimize(frame.bytes().data());
+        backend.reset();
+        world.reset();
+    }
+}
+BENCHMARK(BM_StartupInProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_StartupWholeRun(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("calmbox-app-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string shot = "1:" + (folder / "first.png").string();
+    const std::string prefs = (folder / "prefs.json").string();
+    std::vector<std::string> words{CALMBOX_PROGRAM, "--headless", "--frames", "1", "--screenshot", shot, "--prefs", prefs};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, CALMBOX_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start calmbox");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("calmbox failed");
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StartupWholeRun)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,71 @@
+// A frame of the pop-it toy with ten fingers on the board: engine, physics and toy logic,
+// no drawing (no GL context is attached).
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/core/TestWorld.h"
+#include "scenes/PopitBoards.h"
+#include "scenes/PopitScene.h"
+#include "toys/pop/Popit2D.h"
+
+namespace {
+
+void putTenFingersDown(cb::TestWorld& world) {
+    const cb::IVec2 size = world.screenSize();
+    for (int f = 0; f < 10; ++f)
+        world.touch(f, {float(size.x) * (0.2f + 0.06f * float(f)), float(size.y) * (0.35f + 0.03f * float(f))});
+    world.step();
+}
+
+// Fingers slide a little every frame, so every frame casts ten fresh points.
+void wiggle(cb::TestWorld& world, int frame) {
+    const cb::IVec2 size = world.screenSize();
+    const float dx = float(frame % 20) * 2.0f;
+    for (int f = 0; f < 10; ++f)
+        world.moveTouch(f, {float(size.x) * (0.2f + 0.06f * float(f)) + dx, float(size.y) * (0.35f + 0.03f * float(f))});
+}
+
+void BM_PopitFrameTenFingers(benchmark::State& state) {
+    cb::TestWorld world;
+    world.addScene("Popit", scenes::buildPopitScene);
+    world.openScene(0);
+    world.step(2);
+    putTenFingersDown(world);
+    int frame = 0;
+    for (auto _ : state) {
+        wiggle(world, frame++);
+        world.step();
+    }
+}
+BENCHMARK(BM_PopitFrameTenFingers)->Unit(benchmark::kMicrosecond);
+
+void BM_PopitStressBoardThousandBubbles(benchmark::State& state) {
+    cb::TestWorld world;
+    scenes::PopitBoardDesign design = scenes::popitBoardDesigns().front();
+    design.name = "Stress";
+    design.bubbles.clear();
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 25; ++c) design.bubbles.push_back({(float(c) - 12.0f) * 0.3f, (float(r) - 20.0f) * 0.3f});
+    design.bubbleDiameter = 0.27f;
+    world.addScene("Stress", [design](cb::World& w) {
+        auto& cam = w.createObject("Main Camera");
+        cam.setTag("MainCamera");
+        cam.transform().setPosition({0, 0, -10});
+        auto& camera = cam.addComponent<cb::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 7.0f;
+        scenes::buildPopitBoard(w, design, nullptr).setActive(true);
+    });
+    world.openScene(0);
+    world.step(2);
+    putTenFingersDown(world);
+    int frame = 0;
+    for (auto _ : state) {
+        wiggle(world, frame++);
+        world.step();
+    }
+}
+BENCHMARK(BM_PopitStressBoardThousandBubbles)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+#pragma once
+// Runs a world with no window and no audio device, one frame of fixed length after another,
+// so that every run of the same input gives the same frames. Drawing is optional: only
+// when asked for (screenshots) is an offscreen GL context made, so plain headless runs need
+// no GL at all.
+//
+// Owns the GL context and attaches the world's renderer to it for the backend's lifetime.
+// Main thread only.
+#include <memory>
+
+#include "platform/engine/render/GlContext.h"
+
+namespace cb {
+
+class World;
+
+struct HeadlessSettings {
+    double frameSeconds = 1.0 / 60.0;
+    // Draws every frame offscreen at the world's screen size.
+    bool render = false;
+};
+
+class HeadlessBackend {
+public:
+    // `world` must outlive the backend. Null, with one log line, when drawing was asked
+    // for and no GL context or renderer could be made.
+    static std::unique_ptr<HeadlessBackend> create(World& world, HeadlessSettings settings = {});
+    // Detaches the renderer before the context goes.
+    ~HeadlessBackend();
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    // The frame loop's side of a backend (see app/FrameLoop.h).
+    // There are no platform events; the run goes on until the world asks to quit.
+    bool pumpEvents() { return true; }
+    double nextFrameSeconds() const { return settings_.frameSeconds; }
+    void endFrame() {}
+
+    bool renders() const { return context_ != nullptr; }
+
+private:
+    HeadlessBackend(World& world, HeadlessSettings settings) : world_(world), settings_(settings) {}
+    bool attachRenderer();
+
+    World& world_;
+    HeadlessSettings settings_;
+    std::unique_ptr<GlContext> context_;
+};
+
+} // namespace cb

@@ -1,0 +1,100 @@
+#pragma once
+// The world's rendering step. Renderers register themselves while active and enabled; at
+// the frame's render step the system draws them through the main camera (the camera on
+// the object tagged "MainCamera"; without one, the active camera of lowest depth), then
+// the overlays (the user interface), then takes the screenshots asked for. Particle
+// systems are simulated here too, in game time, at the late-update step, whether or not
+// anything is drawn.
+//
+// Drawing needs a GL context: the app backend (or a tool) attaches one. Without it the
+// system still keeps its renderers and particles, so gameplay tests run without GL.
+// Everything here is main-thread only. Detach (or destroy the world) before the context.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/EngineSystem.h"
+#include "platform/engine/render/CameraView.h"
+#include "platform/engine/render/RenderDevice.h"
+
+namespace cb {
+
+class Camera;
+class ParticleSystem;
+class Renderer;
+
+class RenderSystem : public EngineSystem {
+public:
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+
+    // Draws after every other system's render step, so their state is final.
+    int order() const override { return 1000; }
+
+    // Makes a RenderDevice on `context` (current on this thread). A headless device draws
+    // at the world's screen size; a windowed one at the window's drawable size, and
+    // presents every frame. False (logged) when the device cannot draw.
+    bool attach(GlContext& context, RenderSettings settings = {});
+    void detach();
+    RenderDevice* device() const { return device_.get(); }
+
+    // The light of the scenes; back to the default look when the active scene unloads.
+    LightSetup& light() { return light_; }
+
+    // Screen-space drawing after the scene, in the order added (the UI toolkit submits
+    // its quads here). The callback runs inside the frame; remove it before its owner goes.
+    using OverlayId = uint64_t;
+    OverlayId addOverlay(std::function<void(RenderDevice&)> draw);
+    void removeOverlay(OverlayId id);
+
+    // Saves the frame drawn at this frame's render step (logged when nothing is drawn).
+    void requestScreenshot(std::string path);
+    // The last drawn frame, now. Empty / false (logged) before the first frame or without a device.
+    Image screenshot() const;
+    bool saveScreenshot(const std::string& path) const;
+
+    // The CPU half of the render step: collects and submits every draw of the frame, then
+    // sorts and batches them, without drawing. render() starts with it; benchmarks call
+    // it alone. Needs an attached device.
+    void buildFrame();
+    // CPU time of the last buildFrame: everything before GL work.
+    double lastSubmitMilliseconds() const { return lastSubmitMilliseconds_; }
+    FrameStats lastFrameStats() const { return device_ ? device_->stats() : FrameStats{}; }
+
+    // Renderers currently registered (active and enabled), in registration order.
+    std::vector<Renderer*> renderers() const;
+
+    // Registration; renderers call these from onEnable and onDisable.
+    void add(Renderer& renderer);
+    void remove(Renderer& renderer);
+    void add(ParticleSystem& particles);
+    void remove(ParticleSystem& particles);
+
+    void lateUpdate(double dt) override;
+    void render() override;
+    void sceneUnloading(Scene& scene) override;
+
+private:
+    struct Overlay {
+        OverlayId id;
+        std::function<void(RenderDevice&)> draw;
+    };
+    Camera* viewingCamera() const;
+    CameraView viewOf(const Camera* camera) const;
+    void takeRequestedScreenshots();
+    static void compact(std::vector<Renderer*>& list);
+
+    std::unique_ptr<RenderDevice> device_;
+    LightSetup light_;
+    std::vector<Renderer*> renderers_; // null where one left; compacted at the render step
+    std::vector<ParticleSystem*> particles_;
+    bool renderersHaveGaps_ = false;
+    std::vector<Overlay> overlays_;
+    OverlayId nextOverlay_ = 1;
+    std::vector<std::string> screenshotRequests_;
+    double lastSubmitMilliseconds_ = 0;
+};
+
+} // namespace cb

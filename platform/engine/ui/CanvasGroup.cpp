@@ -1,0 +1,25 @@
+#include "platform/engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/GameObject.h"
+
+namespace cb::ui {
+
+GroupState CanvasGroup::combine(GroupState outer, const GameObject& object) {
+    for (const CanvasGroup* group : object.getComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        outer.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+        outer.interactable = outer.interactable && group->interactable;
+        outer.blocksRaycasts = outer.blocksRaycasts && group->blocksRaycasts;
+    }
+    return outer;
+}
+
+GroupState CanvasGroup::stateAt(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    const GroupState outer = parent ? stateAt(parent->gameObject()) : GroupState{};
+    return combine(outer, object);
+}
+
+} // namespace cb::ui

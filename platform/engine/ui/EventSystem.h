@@ -1,0 +1,60 @@
+#pragma once
+// The user interface's side of the pointer: ray casts against every graphic of the enabled
+// canvases, and the press, drag, release and click of controls (buttons, toggles,
+// sliders), driven by the primary pointer at the frame's pointer-event step.
+//
+// A press goes to the control under the topmost hit (the hit graphic's object or a
+// parent), and that control becomes the selected object; a press on anything else clears
+// the selection. The press does not consume the pointer: gameplay code and the physics
+// press events still see every press, whether or not a control took it.
+//
+// An engine system (World::system<EventSystem>()), brought up by the first canvas or
+// control. Main thread only; results hold Refs and are meant for use within the frame.
+#include <vector>
+
+#include "platform/engine/base/Math.h"
+#include "platform/engine/core/EngineSystem.h"
+#include "platform/engine/core/Object.h"
+
+namespace cb {
+class GameObject;
+}
+
+namespace cb::ui {
+
+class Graphic;
+class Selectable;
+
+struct RaycastResult {
+    Ref<GameObject> gameObject; // the object of the hit graphic
+    Ref<Graphic> graphic;
+    int layer = 0; // gameObject's layer
+};
+
+class EventSystem : public EngineSystem {
+public:
+    using EngineSystem::EngineSystem;
+
+    // Every graphic at `screenPoint` (pixels from the bottom-left) that is a ray-cast
+    // target, active and enabled, and not under a canvas group that stops ray casts:
+    // topmost first (the reverse of drawing order).
+    std::vector<RaycastResult> raycastAll(Vec2 screenPoint) const;
+
+    // The control pressed last (nullptr after a press on nothing selectable, or once the
+    // object is destroyed).
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void setSelectedGameObject(GameObject* object) { selected_ = object; }
+
+    void pointerEvents() override;
+
+private:
+    void press(Vec2 screenPoint);
+    void release(Vec2 screenPoint);
+    Selectable* controlAt(Vec2 screenPoint) const;
+
+    Ref<Selectable> pressed_;
+    Ref<GameObject> selected_;
+    Vec2 lastPointer_{0.0f};
+};
+
+} // namespace cb::ui

@@ -1,0 +1,88 @@
+#include "platform/engine/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/engine/ui/UiDrawList.h"
+
+#include "assets/art/EmbeddedFonts.h"
+
+namespace cb::ui {
+
+namespace {
+
+// Atlas glyph height: large enough that titles stay sharp, small text is mip-mapped down.
+constexpr float kAtlasPixelHeight = 64.0f;
+
+TextAlign horizontalAlign(TextAnchor anchor) {
+    switch (anchor) {
+    case TextAnchor::UpperLeft:
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::LowerLeft:
+        return TextAlign::Left;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight:
+        return TextAlign::Right;
+    default:
+        return TextAlign::Center;
+    }
+}
+
+// 0 bottom, 0.5 middle, 1 top.
+float verticalShare(TextAnchor anchor) {
+    switch (anchor) {
+    case TextAnchor::UpperLeft:
+    case TextAnchor::UpperCenter:
+    case TextAnchor::UpperRight:
+        return 1.0f;
+    case TextAnchor::LowerLeft:
+    case TextAnchor::LowerCenter:
+    case TextAnchor::LowerRight:
+        return 0.0f;
+    default:
+        return 0.5f;
+    }
+}
+
+float horizontalShare(TextAlign align) {
+    return align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? 0.5f : 1.0f;
+}
+
+} // namespace
+
+Text::Text() { color = Color::fromHex(0x3a3f58); }
+
+const std::shared_ptr<const FontAtlas>& Text::builtinFont(FontStyle style) {
+    static const std::shared_ptr<const FontAtlas> regular =
+        FontAtlas::create(EmbeddedFonts::regular(), kAtlasPixelHeight);
+    static const std::shared_ptr<const FontAtlas> bold = FontAtlas::create(EmbeddedFonts::bold(), kAtlasPixelHeight);
+    return style == FontStyle::Bold ? bold : regular;
+}
+
+const FontAtlas* Text::activeFont() const { return font ? font.get() : builtinFont(fontStyle).get(); }
+
+const TextLayout& Text::layoutFor(const FontAtlas& atlas, float pixelSize, float maxWidth) {
+    LayoutKey key{text, &atlas, pixelSize, maxWidth, lineSpacing, horizontalAlign(alignment)};
+    if (!(key == cachedKey_)) {
+        cachedLayout_ = key.font->layout(text, {pixelSize, maxWidth, key.align, lineSpacing});
+        cachedKey_ = std::move(key);
+    }
+    return cachedLayout_;
+}
+
+void Text::draw(UiDrawList& out, const GraphicDrawContext& context) {
+    const FontAtlas* atlas = activeFont();
+    if (!atlas || text.empty() || !(fontSize > 0.0f)) return;
+    const Rect& r = context.screenRect;
+    const TextLayout& layout = layoutFor(*atlas, fontSize * context.pixelScale.y, wrap ? r.width : 0.0f);
+    const float left = r.x + (r.width - layout.size.x) * horizontalShare(horizontalAlign(alignment));
+    const float bottom = r.y + (r.height - layout.size.y) * verticalShare(alignment);
+    // Whole-pixel placement keeps the glyphs' edges as sharp as the atlas has them.
+    const Vec2 origin(std::round(left), std::round(bottom));
+    const Color tint = multiply(color, context.tint);
+    for (const GlyphQuad& glyph : layout.quads)
+        out.add({Rect{origin.x + glyph.rect.x, origin.y + glyph.rect.y, glyph.rect.width, glyph.rect.height}, glyph.uv,
+                 atlas->image(), tint});
+}
+
+} // namespace cb::ui

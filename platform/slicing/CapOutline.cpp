@@ -1,0 +1,79 @@
+#include "platform/slicing/CapOutline.h"
+
+namespace cb {
+
+namespace {
+constexpr uint32_t kNone = 0xffffffffu;
+}
+
+void CapOutline::build(size_t pointCount, const std::vector<OutlineSegment>& segments) {
+    edges_.clear();
+    for (const OutlineSegment& s : segments)
+        if (s.from != s.to) edges_.push_back(s);
+    indexOutgoing(pointCount);
+    cancelOpposites();
+    chainLoops();
+}
+
+void CapOutline::indexOutgoing(size_t pointCount) {
+    outStart_.assign(pointCount + 1, 0);
+    for (const OutlineSegment& e : edges_) ++outStart_[e.from + 1];
+    for (size_t p = 0; p < pointCount; ++p) outStart_[p + 1] += outStart_[p];
+    outEdges_.resize(edges_.size());
+    cursor_.assign(outStart_.begin(), outStart_.end() - 1);
+    for (uint32_t e = 0; e < edges_.size(); ++e) outEdges_[cursor_[edges_[e].from]++] = e;
+    used_.assign(edges_.size(), 0);
+}
+
+void CapOutline::cancelOpposites() {
+    for (uint32_t e = 0; e < edges_.size(); ++e) {
+        if (used_[e]) continue;
+        const uint32_t to = edges_[e].to;
+        for (uint32_t k = outStart_[to]; k < outStart_[to + 1]; ++k) {
+            const uint32_t back = outEdges_[k];
+            if (!used_[back] && edges_[back].to == edges_[e].from) {
+                used_[e] = used_[back] = 1;
+                break;
+            }
+        }
+    }
+}
+
+uint32_t CapOutline::takeOutgoing(uint32_t point) {
+    for (uint32_t k = outStart_[point]; k < outStart_[point + 1]; ++k) {
+        const uint32_t e = outEdges_[k];
+        if (!used_[e]) {
+            used_[e] = 1;
+            return e;
+        }
+    }
+    return kNone;
+}
+
+void CapOutline::chainLoops() {
+    loopPoints_.clear();
+    loopStarts_.assign(1, 0);
+    for (uint32_t first = 0; first < edges_.size(); ++first) {
+        if (used_[first]) continue;
+        used_[first] = 1;
+        const uint32_t start = edges_[first].from;
+        loopPoints_.push_back(start);
+        uint32_t at = edges_[first].to;
+        bool closed = true;
+        while (at != start) {
+            loopPoints_.push_back(at);
+            const uint32_t next = takeOutgoing(at);
+            if (next == kNone) {
+                closed = false;
+                break;
+            }
+            at = edges_[next].to;
+        }
+        if (closed && loopPoints_.size() - loopStarts_.back() >= 3)
+            loopStarts_.push_back(uint32_t(loopPoints_.size()));
+        else
+            loopPoints_.resize(loopStarts_.back());
+    }
+}
+
+} // namespace cb

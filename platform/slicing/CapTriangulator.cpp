@@ -1,0 +1,386 @@
+#include "platform/slicing/CapTriangulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace cb {
+
+namespace {
+
+constexpr uint32_t kNone = 0xffffffffu;
+// Sine of the turn below which an outline point counts as lying on the straight line
+// through its neighbours: well above float noise on the edges a flat face leaves.
+constexpr double kFlatTurn = 1e-5;
+// On the second try only exactly collinear points are set aside.
+constexpr double kExactlyFlat = 0;
+
+using Point = CapTriangulator::Point;
+
+// Twice the signed area of (a, b, c), positive when counter-clockwise. The points hold float
+// values, whose differences and products are exact in double: the sign is exact.
+double orient(Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+bool turnsLeft(Point a, Point b, Point c) { return orient(a, b, c) > 0; }
+
+bool insideOrOn(Point a, Point b, Point c, Point p) {
+    return orient(a, b, p) >= 0 && orient(b, c, p) >= 0 && orient(c, a, p) >= 0;
+}
+
+} // namespace
+
+void CapTriangulator::triangulate(const std::vector<Point>& points, const std::vector<uint32_t>& loopPoints,
+                                  const std::vector<uint32_t>& loopStarts, std::vector<uint32_t>& triangles) {
+    points_ = &points;
+    triangles_ = &triangles;
+    flatTurn_ = kFlatTurn;
+    nodes_.clear();
+    runs_.clear();
+    rings_.clear();
+    for (size_t i = 0; i + 1 < loopStarts.size(); ++i) {
+        const uint32_t* loop = loopPoints.data() + loopStarts[i];
+        const uint32_t count = loopStarts[i + 1] - loopStarts[i];
+        const double area = signedArea(points, loop, count);
+        if (area != 0) addRing(loop, count, area);
+    }
+    owner_.assign(rings_.size(), -1);
+    for (size_t r = 0; r < rings_.size(); ++r)
+        if (rings_[r].area < 0) owner_[r] = ringContaining(rings_[r]);
+    std::vector<uint32_t> holes;
+    for (size_t r = 0; r < rings_.size(); ++r) {
+        if (rings_[r].area < 0) continue;
+        holes.clear();
+        for (size_t h = 0; h < rings_.size(); ++h)
+            if (owner_[h] == int(r)) holes.push_back(uint32_t(h));
+        triangulateArea(rings_[r], holes);
+    }
+}
+
+double CapTriangulator::signedArea(const std::vector<Point>& points, const uint32_t* loop, uint32_t count) {
+    double twice = 0;
+    for (uint32_t i = 0, j = count - 1; i < count; j = i++) {
+        const Point a = points[loop[j]], b = points[loop[i]];
+        twice += (a.x - b.x) * (a.y + b.y);
+    }
+    return twice * 0.5;
+}
+
+// The outline goes straight on through b, within flatTurn_.
+bool CapTriangulator::isFlat(uint32_t a, uint32_t b, uint32_t c) const {
+    const Point ab = at(b) - at(a), bc = at(c) - at(b);
+    if (glm::dot(ab, bc) <= 0) return false;
+    const double cross = ab.x * bc.y - ab.y * bc.x;
+    return cross * cross <= flatTurn_ * flatTurn_ * glm::dot(ab, ab) * glm::dot(bc, bc);
+}
+
+void CapTriangulator::addRing(const uint32_t* loop, uint32_t count, double area) {
+    uint32_t start = 0;
+    while (start < count && isFlat(loop[(start + count - 1) % count], loop[start], loop[(start + 1) % count])) ++start;
+    if (start == count) return; // every point on one line: nothing to cover
+
+    const uint32_t base = uint32_t(runs_.size());
+    for (uint32_t k = 0; k < count; ++k) runs_.push_back(loop[(start + k) % count]);
+    keepCorners(base, count);
+    if (corners_.size() >= 3) rings_.push_back(makeRing(base, count, area));
+}
+
+// Nodes for the corners_ of the loop at runs_[base ..].
+CapTriangulator::Ring CapTriangulator::makeRing(uint32_t base, uint32_t count, double area) {
+    const uint32_t first = uint32_t(nodes_.size());
+    const uint32_t size = uint32_t(corners_.size());
+    for (uint32_t j = 0; j < size; ++j) {
+        const uint32_t runEnd = j + 1 < size ? corners_[j + 1] : count;
+        nodes_.push_back({runs_[base + corners_[j]], first + (j + size - 1) % size, first + (j + 1) % size,
+                          base + corners_[j] + 1, base + runEnd});
+    }
+    return {first, size, area, base, count};
+}
+
+// The ring again, with only exactly collinear points set aside (fresh nodes).
+CapTriangulator::Ring CapTriangulator::finerRing(const Ring& ring) {
+    flatTurn_ = kExactlyFlat;
+    keepCorners(ring.base, ring.count);
+    flatTurn_ = kFlatTurn;
+    return makeRing(ring.base, ring.count, ring.area);
+}
+
+// Keeps the positions (relative to `base`) of the loop's corners in corners_: a point is
+// dropped while it lies flat between the corner before it and the point after it.
+void CapTriangulator::keepCorners(uint32_t base, uint32_t count) {
+    corners_.assign(1, 0);
+    for (uint32_t k = 1; k <= count; ++k) {
+        const uint32_t candidate = k == count ? 0 : k;
+        while (corners_.size() >= 2 && isFlat(runs_[base + corners_[corners_.size() - 2]],
+                                              runs_[base + corners_.back()], runs_[base + candidate]))
+            corners_.pop_back();
+        if (k < count) corners_.push_back(k);
+    }
+}
+
+int CapTriangulator::ringContaining(const Ring& hole) const {
+    const Point probe = nodeAt(hole.first);
+    int best = -1;
+    for (size_t r = 0; r < rings_.size(); ++r) {
+        if (rings_[r].area <= 0 || !ringContains(rings_[r], probe)) continue;
+        if (best < 0 || rings_[r].area < rings_[size_t(best)].area) best = int(r);
+    }
+    return best;
+}
+
+bool CapTriangulator::ringContains(const Ring& ring, Point p) const {
+    bool inside = false;
+    uint32_t node = ring.first;
+    do {
+        const Point a = nodeAt(node), b = nodeAt(nodes_[node].next);
+        if ((a.y > p.y) != (b.y > p.y)) {
+            const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (p.x < x) inside = !inside;
+        }
+        node = nodes_[node].next;
+    } while (node != ring.first);
+    return inside;
+}
+
+void CapTriangulator::triangulateArea(const Ring& outer, const std::vector<uint32_t>& holes) {
+    const size_t start = triangles_->size();
+    dropped_ = 0;
+    secondTry_ = false;
+    holeRings_.clear();
+    for (uint32_t h : holes) holeRings_.push_back(rings_[h]);
+    if (holes.empty() && isConvex(outer))
+        fan(outer);
+    else
+        clipWithHoles(outer, holeRings_);
+    if (dropped_ == 0) return;
+
+    triangles_->resize(start);
+    secondTry_ = true;
+    for (Ring& hole : holeRings_) hole = finerRing(hole);
+    clipWithHoles(finerRing(outer), holeRings_);
+}
+
+void CapTriangulator::clipWithHoles(Ring outer, const std::vector<Ring>& holes) {
+    // Rightmost holes first: a ray to the right from a hole then meets only the outline
+    // and holes already joined to it.
+    auto maxX = [&](const Ring& hole) {
+        double x = -std::numeric_limits<double>::infinity();
+        uint32_t node = hole.first;
+        do {
+            x = std::max(x, nodeAt(node).x);
+            node = nodes_[node].next;
+        } while (node != hole.first);
+        return x;
+    };
+    std::vector<std::pair<double, size_t>> order;
+    for (size_t h = 0; h < holes.size(); ++h) order.push_back({maxX(holes[h]), h});
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& entry : order) bridgeHole(outer, holes[entry.second]);
+    clipEars(outer.first, outer.size);
+}
+
+// Strictly convex corners whose edge directions turn once around.
+bool CapTriangulator::isConvex(const Ring& ring) const {
+    int changes = 0, firstSign = 0, lastSign = 0;
+    uint32_t node = ring.first;
+    do {
+        const Node& n = nodes_[node];
+        if (!turnsLeft(nodeAt(n.prev), nodeAt(node), nodeAt(n.next))) return false;
+        const double dy = nodeAt(n.next).y - nodeAt(node).y;
+        const int sign = (dy > 0) - (dy < 0);
+        if (sign != 0) {
+            if (firstSign == 0) firstSign = sign;
+            else if (sign != lastSign) ++changes;
+            lastSign = sign;
+        }
+        node = n.next;
+    } while (node != ring.first);
+    if (lastSign != firstSign) ++changes;
+    return changes <= 2;
+}
+
+void CapTriangulator::fan(const Ring& ring) {
+    const uint32_t apex = ring.first;
+    for (uint32_t b = nodes_[apex].next; nodes_[b].next != apex; b = nodes_[b].next) {
+        const uint32_t c = nodes_[b].next;
+        const Run ab = b == nodes_[apex].next ? runOf(apex) : Run{};
+        const Run ca = nodes_[c].next == apex ? runOf(c) : Run{};
+        emit(nodes_[apex].point, nodes_[b].point, nodes_[c].point, ab, runOf(b), ca);
+    }
+}
+
+bool CapTriangulator::bridgeHole(Ring& outer, const Ring& hole) {
+    uint32_t rightmost = hole.first;
+    for (uint32_t node = nodes_[hole.first].next; node != hole.first; node = nodes_[node].next)
+        if (nodeAt(node).x > nodeAt(rightmost).x) rightmost = node;
+    const uint32_t target = bridgeTarget(outer, rightmost);
+    if (target == kNone) return false;
+    splice(copyFacing(outer, target, nodeAt(rightmost)), rightmost);
+    outer.size += hole.size + 2;
+    return true;
+}
+
+// The outline corner a bridge from the hole corner can reach without crossing an edge: cast
+// a ray to +x, take the nearer end of the edge it meets first, and if corners inside the
+// triangle of hole corner, hit point and that end could block the view, the one closest in
+// angle to the ray instead.
+uint32_t CapTriangulator::bridgeTarget(const Ring& outer, uint32_t holeNode) const {
+    const Point h = nodeAt(holeNode);
+    double hitX = std::numeric_limits<double>::infinity();
+    uint32_t hitEdge = kNone;
+    uint32_t node = outer.first;
+    do {
+        const Point a = nodeAt(node), b = nodeAt(nodes_[node].next);
+        if (a.y != b.y && ((a.y <= h.y && h.y <= b.y) || (b.y <= h.y && h.y <= a.y))) {
+            const double x = a.x + (h.y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (x >= h.x && x < hitX) {
+                hitX = x;
+                hitEdge = node;
+            }
+        }
+        node = nodes_[node].next;
+    } while (node != outer.first);
+    if (hitEdge == kNone) return kNone;
+
+    const uint32_t edgeEnd = nodes_[hitEdge].next;
+    const uint32_t end = nodeAt(hitEdge).x > nodeAt(edgeEnd).x ? hitEdge : edgeEnd;
+    const Point m = nodeAt(end), hit(hitX, h.y);
+    if (m == hit) return end;
+
+    uint32_t best = end;
+    double bestTan = std::numeric_limits<double>::infinity(), bestDistance = bestTan;
+    node = outer.first;
+    do {
+        const Node& n = nodes_[node];
+        const Point p = nodeAt(node);
+        if (node != end && p.x > h.x && orient(nodeAt(n.prev), p, nodeAt(n.next)) <= 0) {
+            const double s1 = orient(h, hit, p), s2 = orient(hit, m, p), s3 = orient(m, h, p);
+            const bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+            const double distance = p.x - h.x;
+            const double tan = std::abs(p.y - h.y) / distance;
+            if (inside && (tan < bestTan || (tan == bestTan && distance < bestDistance))) {
+                best = node;
+                bestTan = tan;
+                bestDistance = distance;
+            }
+        }
+        node = n.next;
+    } while (node != outer.first);
+    return best;
+}
+
+// Where earlier bridges have doubled a corner, the copy whose angle the new bridge leaves
+// through.
+uint32_t CapTriangulator::copyFacing(const Ring& outer, uint32_t node, Point toward) const {
+    const Point p = nodeAt(node);
+    uint32_t other = outer.first;
+    do {
+        if (nodeAt(other) == p && sectorContains(other, toward)) return other;
+        other = nodes_[other].next;
+    } while (other != outer.first);
+    return node;
+}
+
+// p lies strictly inside the outline's angle at the node (the outline runs counter-clockwise,
+// so its inside is to the left).
+bool CapTriangulator::sectorContains(uint32_t node, Point p) const {
+    const Point prev = nodeAt(nodes_[node].prev), at = nodeAt(node), next = nodeAt(nodes_[node].next);
+    const bool leftOfOut = orient(at, next, p) > 0, leftOfIn = orient(prev, at, p) > 0;
+    return orient(prev, at, next) >= 0 ? leftOfOut && leftOfIn : leftOfOut || leftOfIn;
+}
+
+// Joins a hole into the outline by a bridge there and back: outer -> hole -> around the
+// hole -> hole copy -> outer copy -> on along the outline. The bridge edges carry no run.
+void CapTriangulator::splice(uint32_t outerNode, uint32_t holeNode) {
+    const uint32_t outerNext = nodes_[outerNode].next;
+    const uint32_t holePrev = nodes_[holeNode].prev;
+    const uint32_t holeCopy = uint32_t(nodes_.size());
+    const uint32_t outerCopy = holeCopy + 1;
+    nodes_.push_back({nodes_[holeNode].point, holePrev, outerCopy, 0, 0});
+    nodes_.push_back({nodes_[outerNode].point, holeCopy, outerNext, nodes_[outerNode].runBegin,
+                      nodes_[outerNode].runEnd});
+    nodes_[outerNode].next = holeNode;
+    nodes_[outerNode].runBegin = nodes_[outerNode].runEnd = 0;
+    nodes_[holeNode].prev = outerNode;
+    nodes_[holePrev].next = holeCopy;
+    nodes_[outerNext].prev = outerCopy;
+}
+
+// Clips ears; when a whole round finds none (a folded outline), clips the next convex
+// corner regardless, and when none is left either, fans the rest on the second try.
+void CapTriangulator::clipEars(uint32_t first, uint32_t size) {
+    uint32_t ear = first, stop = first;
+    bool strict = true;
+    while (size > 3) {
+        const Node& n = nodes_[ear];
+        const bool clipIt = strict ? isEar(ear) : turnsLeft(nodeAt(n.prev), nodeAt(ear), nodeAt(n.next));
+        const uint32_t next = n.next;
+        if (clipIt) {
+            clip(ear);
+            --size;
+            stop = next;
+            strict = true;
+        } else if (next == stop) {
+            if (!strict) return fanRest(ear);
+            strict = false;
+        }
+        ear = next;
+    }
+    const Node& n = nodes_[ear];
+    emit(nodes_[n.prev].point, n.point, nodes_[n.next].point, runOf(n.prev), runOf(ear), runOf(n.next));
+}
+
+bool CapTriangulator::isEar(uint32_t node) const {
+    const Node& n = nodes_[node];
+    const Point a = nodeAt(n.prev), b = nodeAt(node), c = nodeAt(n.next);
+    if (!turnsLeft(a, b, c)) return false;
+    const Point lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
+    for (uint32_t other = nodes_[n.next].next; other != n.prev; other = nodes_[other].next) {
+        const Point p = nodeAt(other);
+        if (p.x < lo.x || p.y < lo.y || p.x > hi.x || p.y > hi.y) continue;
+        if (p == a || p == b || p == c) continue; // a bridge's copy of a corner
+        if (insideOrOn(a, b, c, p)) return false;
+    }
+    return true;
+}
+
+void CapTriangulator::fanRest(uint32_t node) {
+    if (!secondTry_) {
+        ++dropped_;
+        return;
+    }
+    for (uint32_t b = nodes_[node].next; nodes_[b].next != node; b = nodes_[b].next) {
+        const uint32_t c = nodes_[b].next;
+        const Run ab = b == nodes_[node].next ? runOf(node) : Run{};
+        const Run ca = nodes_[c].next == node ? runOf(c) : Run{};
+        emit(nodes_[node].point, nodes_[b].point, nodes_[c].point, ab, runOf(b), ca);
+    }
+}
+
+void CapTriangulator::clip(uint32_t node) {
+    const uint32_t prev = nodes_[node].prev, next = nodes_[node].next;
+    emit(nodes_[prev].point, nodes_[node].point, nodes_[next].point, runOf(prev), runOf(node), Run{});
+    nodes_[prev].next = next;
+    nodes_[next].prev = prev;
+    nodes_[prev].runBegin = nodes_[prev].runEnd = 0;
+}
+
+// Emits triangle (a, b, c) whose edges may carry runs of outline points: a run's points are
+// fanned from the vertex opposite its edge, the pieces at either end of the run taking the
+// triangle's other edges along, so every point of every run becomes a vertex.
+void CapTriangulator::emit(uint32_t a, uint32_t b, uint32_t c, Run ab, Run bc, Run ca) {
+    if (!ab.empty()) {
+        emit(a, runs_[ab.begin], c, Run{}, Run{}, ca);
+        for (uint32_t k = ab.begin; k + 1 < ab.end; ++k) emit(runs_[k], runs_[k + 1], c, Run{}, Run{}, Run{});
+        emit(runs_[ab.end - 1], b, c, Run{}, bc, Run{});
+        return;
+    }
+    if (!bc.empty()) return emit(b, c, a, bc, ca, Run{});
+    if (!ca.empty()) return emit(c, a, b, ca, Run{}, Run{});
+    if (!turnsLeft(at(a), at(b), at(c))) {
+        ++dropped_;
+        if (!secondTry_ || a == b || b == c || c == a) return;
+    }
+    triangles_->insert(triangles_->end(), {a, b, c});
+}
+
+} // namespace cb

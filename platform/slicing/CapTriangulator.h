@@ -1,0 +1,93 @@
+#pragma once
+// Triangulates the cross-section of a cut, given as closed loops of points in the cutting
+// plane's 2D frame: counter-clockwise loops bound areas, clockwise loops are holes in the
+// smallest counter-clockwise loop around them.
+//
+// Flat faces leave long runs of (nearly) collinear points. Those points are set aside
+// first, so the work is done on the corners only: a fan when the corners form a convex
+// polygon (the common cross-section of a bar, O(n)), ear clipping with bridged holes
+// otherwise. The set-aside points are then put back by fanning each triangle edge that
+// carried a run from the vertex opposite it, so every outline point stays a triangle vertex
+// and the cap shares every edge with the hull around it. Points hold float values, so every
+// orientation test is exact. Every triangle must turn counter-clockwise; if one does not
+// (float noise on very short outline edges can fool the flatness test), the area is done
+// again by ear clipping, setting aside only exactly collinear points. An outline that float
+// rounding has folded over itself somewhere cannot be covered by counter-clockwise triangles
+// alone; there the second try covers the rest anyway, so every outline edge still gets its
+// triangle and the hull stays closed.
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/base/Math.h"
+
+namespace cb {
+
+class CapTriangulator {
+public:
+    using Point = glm::dvec2; // holding float values
+
+    // `points`: 2D positions by point id. Loop i is loopPoints[loopStarts[i] ..
+    // loopStarts[i + 1]). Appends counter-clockwise triangles as point id triples to
+    // `triangles`. Degenerate loops and holes outside every area are skipped.
+    void triangulate(const std::vector<Point>& points, const std::vector<uint32_t>& loopPoints,
+                     const std::vector<uint32_t>& loopStarts, std::vector<uint32_t>& triangles);
+
+    // Signed area of a loop of `count` point ids, positive when counter-clockwise.
+    static double signedArea(const std::vector<Point>& points, const uint32_t* loop, uint32_t count);
+
+private:
+    // A corner of a ring; the points between it and the next corner are
+    // runs_[runBegin .. runEnd).
+    struct Node {
+        uint32_t point, prev, next, runBegin, runEnd;
+    };
+    // A loop as a ring of nodes; its points are runs_[base .. base + count).
+    struct Ring {
+        uint32_t first, size;
+        double area;
+        uint32_t base, count;
+    };
+    struct Run {
+        uint32_t begin = 0, end = 0;
+        bool empty() const { return begin == end; }
+    };
+
+    bool isFlat(uint32_t a, uint32_t b, uint32_t c) const;
+    void addRing(const uint32_t* loop, uint32_t count, double area);
+    void keepCorners(uint32_t base, uint32_t count);
+    Ring makeRing(uint32_t base, uint32_t count, double area);
+    Ring finerRing(const Ring& ring);
+    int ringContaining(const Ring& hole) const;
+    bool ringContains(const Ring& ring, Point p) const;
+    void triangulateArea(const Ring& outer, const std::vector<uint32_t>& holes);
+    void clipWithHoles(Ring outer, const std::vector<Ring>& holes);
+    bool isConvex(const Ring& ring) const;
+    void fan(const Ring& ring);
+    bool bridgeHole(Ring& outer, const Ring& hole);
+    uint32_t bridgeTarget(const Ring& outer, uint32_t holeNode) const;
+    uint32_t copyFacing(const Ring& outer, uint32_t node, Point toward) const;
+    bool sectorContains(uint32_t node, Point p) const;
+    void splice(uint32_t outerNode, uint32_t holeNode);
+    void clipEars(uint32_t first, uint32_t size);
+    bool isEar(uint32_t node) const;
+    void clip(uint32_t node);
+    void fanRest(uint32_t node);
+    void emit(uint32_t a, uint32_t b, uint32_t c, Run ab, Run bc, Run ca);
+    Run runOf(uint32_t node) const { return {nodes_[node].runBegin, nodes_[node].runEnd}; }
+    Point at(uint32_t point) const { return (*points_)[point]; }
+    Point nodeAt(uint32_t node) const { return at(nodes_[node].point); }
+
+    const std::vector<Point>* points_ = nullptr;
+    std::vector<uint32_t>* triangles_ = nullptr;
+    size_t dropped_ = 0;
+    bool secondTry_ = false;
+    double flatTurn_ = 0; // sine of the turn below which a point is set aside as flat
+    std::vector<Node> nodes_;
+    std::vector<uint32_t> runs_; // each ring's loop, rotated to start at a corner
+    std::vector<uint32_t> corners_;
+    std::vector<Ring> rings_;
+    std::vector<int> owner_; // per ring: the area a hole belongs to, -1 for areas and orphans
+    std::vector<Ring> holeRings_;
+};
+
+} // namespace cb

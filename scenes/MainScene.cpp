@@ -1,0 +1,187 @@
+#include "scenes/MainScene.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/engine/audio/AudioSource.h"
+
+#include "assets/sounds/SoundKit.h"
+#include "scenes/ShellUi.h"
+#include "scenes/ToyCatalog.h"
+#include "shell/ShellTemplates.h"
+#include "shell/UISelection.h"
+
+namespace cb {
+
+namespace {
+
+using namespace shellui;
+
+constexpr int kTileColumns = 3;
+constexpr float kTileSide = 280;
+constexpr float kTileGap = 40;
+constexpr float kGridTop = -1140;
+
+GameObject& fullScreen(GameObject& canvas, const std::string& name) {
+    ui::RectTransform& rect = ui::UiFactory::element(name, canvas);
+    rect.stretch();
+    return rect.gameObject();
+}
+
+// ---------------------------------------------------------------- start screen
+
+void addStartScreen(GameObject& root, const Ref<UISelection>& selection) {
+    place(title(root, "Title", "Toy box", 150).gameObject(), Vec2(0.5f, 1), Vec2(900, 180), Vec2(0, -300));
+    place(body(root, "Tagline", "Little toys for slow, quiet minutes", 50).gameObject(), Vec2(0.5f, 1), Vec2(900, 70),
+          Vec2(0, -480));
+    GameObject& art = ui::UiFactory::element("Bubbles", root).gameObject();
+    place(art, Vec2(0.5f), Vec2(600), Vec2(0, 60));
+    bubble(art, "Bubble", palette::accent, 260, Vec2(-110, 60));
+    bubble(art, "Bubble", palette::coral, 200, Vec2(140, 110));
+    bubble(art, "Bubble", palette::mint, 220, Vec2(60, -140));
+    bubble(art, "Bubble", palette::sun, 150, Vec2(-170, -150));
+
+    ui::Button& play = primaryButton(root, "Play Button", "Play");
+    place(play.gameObject(), Vec2(0.5f, 0), Vec2(640, 160), Vec2(0, 420));
+    onClick(play, [selection] {
+        if (selection) selection->GoToSelection();
+    });
+    ui::Button& quit = quietButton(root, "Quit Button", "Quit");
+    place(quit.gameObject(), Vec2(0.5f, 0), Vec2(640, 130), Vec2(0, 250));
+    onClick(quit, [selection] {
+        if (selection) selection->Exit();
+    });
+}
+
+// ---------------------------------------------------------------- selection screen
+
+// The entry's page in the preview card (opaque, so it covers the hint): art, name, blurb, play.
+GameObject& addEntryPanel(GameObject& preview, const MenuEntry& toy, const Ref<UISelection>& selection) {
+    ui::Image& page = ui::UiFactory::panel(toy.title + " Panel", preview, palette::surface);
+    GameObject& panel = page.gameObject();
+    ui::RectTransform::of(panel).stretch();
+    bubble(panel, "Art", toy.color, 260, Vec2(0, 205));
+    place(title(panel, "Name", toy.title, 80).gameObject(), Vec2(0.5f), Vec2(800, 100), Vec2(0, 10));
+    place(body(panel, "Blurb", toy.blurb, 42).gameObject(), Vec2(0.5f), Vec2(760, 110), Vec2(0, -100));
+    ui::Button& play = primaryButton(panel, "Play Button", "Play");
+    place(play.gameObject(), Vec2(0.5f, 0), Vec2(560, 140), Vec2(0, 40));
+    onClick(play, [selection] {
+        if (selection) selection->LoadScene();
+    });
+    panel.setActive(false);
+    return panel;
+}
+
+// Rows of kTileColumns, the last one centred when it is short.
+Vec2 tileSpot(int index, int count) {
+    const int column = index % kTileColumns, row = index / kTileColumns;
+    const int inRow = std::min(kTileColumns, count - row * kTileColumns);
+    const float span = kTileSide + kTileGap;
+    return {(float(column) - float(inRow - 1) / 2) * span, -float(row) * span};
+}
+
+void tileLabel(GameObject& tile, const MenuEntry& toy, Color art, Color text) {
+    bubble(tile, "Art", art, 140, Vec2(0, 36));
+    ui::Text& name = title(tile, "Name", toy.title, 42);
+    name.color = text;
+    place(name.gameObject(), Vec2(0.5f, 0), Vec2(kTileSide - 20, 60), Vec2(0, 22));
+}
+
+// A grid cell: the chosen look underneath and the selection button over it, which the
+// selection hides while its entry is current. Returns the button.
+GameObject& addEntryTile(GameObject& grid, int index, int count, const MenuEntry& toy,
+                         const Ref<UISelection>& selection, AudioSource& tapSound) {
+    ui::Image& chosen = ui::UiFactory::panel(toy.title + " Chosen", grid, toy.color);
+    place(chosen.gameObject(), Vec2(0.5f, 1), Vec2(kTileSide), tileSpot(index, count));
+    tileLabel(chosen.gameObject(), toy, palette::surface, palette::surface);
+
+    const Panel tile = card(grid, toy.title + " Button", Vec2(kTileSide), Vec2(0.5f, 1), tileSpot(index, count));
+    tileLabel(*tile.card, toy, toy.color, palette::ink);
+    ui::Button& button = tile.card->addComponent<ui::Button>();
+    onClick(button, [selection, index, tap = Ref<AudioSource>(tapSound)] {
+        if (!selection) return;
+        selection->Select(index);
+        if (tap) tap->playOneShot(SoundKit::shared().clip("pop"));
+    });
+    return *tile.root;
+}
+
+void addSelectionScreen(GameObject& root, UISelection& selection, const std::vector<MenuEntry>& toys,
+                        AudioSource& tapSound) {
+    const Ref<UISelection> ref(selection);
+    // The top corners belong to the settings buttons and the carried overlay's gear.
+    place(title(root, "Heading", "Pick a toy", 84).gameObject(), Vec2(0.5f, 1), Vec2(560, 110), Vec2(0, -200));
+    ui::Button& back = quietButton(root, "Back Button", "Back");
+    place(back.gameObject(), Vec2(0.5f, 0), Vec2(420, 120), Vec2(0, 200)); // above the bottom banner
+    onClick(back, [ref] {
+        if (ref) ref->BackMain();
+    });
+
+    GameObject& preview = *card(root, "Preview", Vec2(940, 740), Vec2(0.5f, 1), Vec2(0, -360)).card;
+    place(body(preview, "Hint", toys.empty() ? "New toys are on their way" : "Tap a toy below to see it here", 46)
+              .gameObject(),
+          Vec2(0.5f), Vec2(800, 120));
+
+    GameObject& grid = ui::UiFactory::element("Toy Grid", root).gameObject();
+    place(grid, Vec2(0.5f, 1), Vec2(1000, 700), Vec2(0, kGridTop));
+    for (size_t i = 0; i < toys.size(); ++i) {
+        GameObject& panel = addEntryPanel(preview, toys[i], ref);
+        GameObject& button = addEntryTile(grid, int(i), int(toys.size()), toys[i], ref, tapSound);
+        selection.Buttons.push_back({&panel, &button, toys[i].scene});
+    }
+}
+
+// ---------------------------------------------------------------- rating prompt
+
+GameObject& addRatingPrompt(GameObject& canvas, const Ref<UISelection>& selection) {
+    const Panel prompt = modalCard(canvas, "Rating Prompt", Vec2(920, 800));
+    GameObject& face = *prompt.card;
+    place(title(face, "Heading", "Enjoying Calmbox?", 68).gameObject(), Vec2(0.5f, 1), Vec2(840, 90), Vec2(0, -70));
+    place(body(face, "Ask", "A quick rating helps other people find a calm minute too.").gameObject(), Vec2(0.5f, 1),
+          Vec2(780, 130), Vec2(0, -170));
+    GameObject& stars = ui::UiFactory::element("Stars", face).gameObject();
+    place(stars, Vec2(0.5f, 1), Vec2(700, 130), Vec2(0, -320));
+    for (int i = 0; i < 5; ++i) bubble(stars, "Star", palette::sun, 118, Vec2(float(i - 2) * 135, 0));
+
+    ui::Button& rate = primaryButton(face, "Rate Button", "Rate now", palette::amber);
+    place(rate.gameObject(), Vec2(0.5f, 0), Vec2(760, 140), Vec2(0, 200));
+    onClick(rate, [selection] {
+        if (selection) selection->RateNow();
+    });
+    ui::Button& later = quietButton(face, "Later Button", "Not now");
+    place(later.gameObject(), Vec2(0.5f, 0), Vec2(760, 120), Vec2(0, 56));
+    onClick(later, [selection] {
+        if (selection) selection->CloseRatingbar();
+    });
+    prompt.root->setActive(false);
+    return *prompt.root;
+}
+
+// The slide-in settings panel and the sounds button, hidden while a toy loads.
+GameObject& addSettingsCorner(GameObject& canvas, GameObject& soundsGroup) {
+    GameObject& corner = fullScreen(canvas, "Settings Corner");
+    addSettingPanel(corner);
+    addSoundsButton(corner, soundsGroup);
+    return corner;
+}
+
+} // namespace
+
+void buildMainScene(World& world) {
+    // The menu's own sounds: the group its sounds button mutes.
+    GameObject& sounds = world.createObject("Menu Sounds");
+    AudioSource& tapSound = world.createObject("Tap Sound", &sounds.transform()).addComponent<AudioSource>();
+    GameObject& canvas = screen(world, "Main Canvas");
+    UISelection& selection = canvas.addComponent<UISelection>();
+    GameObject& start = fullScreen(canvas, "Start Screen");
+    GameObject& choose = fullScreen(canvas, "Selection Screen");
+    addStartScreen(start, selection);
+    addSelectionScreen(choose, selection, inBuild(world, toyCatalog()), tapSound);
+    selection.StartScreen = &start;
+    selection.SelectionScreen = &choose;
+    selection.ObjectToHide = &addSettingsCorner(canvas, sounds);
+    selection.RatingBar = &addRatingPrompt(canvas, selection);
+    selection.loadingScreen = &progressOverlay(world);
+}
+
+} // namespace cb

@@ -1,0 +1,83 @@
+#include "scenes/MainScreenScene.h"
+
+#include <memory>
+
+#include "scenes/ShellUi.h"
+#include "scenes/ToyCatalog.h"
+#include "shell/CrossPromoLocal.h"
+#include "shell/MainScreenController.h"
+#include "shell/ShellTemplates.h"
+
+namespace cb {
+
+namespace {
+
+using namespace shellui;
+
+constexpr float kTileHeight = 330;
+constexpr float kTileGap = 50;
+constexpr float kFirstTileTop = -470;
+constexpr float kAboveBanner = 190;
+
+void addTile(GameObject& canvas, int index, const MenuEntry& entry, const Ref<MainScreenController>& hub) {
+    const Vec2 at(0, kFirstTileTop - float(index) * (kTileHeight + kTileGap));
+    const Panel tile = card(canvas, entry.title + " Tile", Vec2(920, kTileHeight), Vec2(0.5f, 1), at);
+    GameObject& face = *tile.card;
+    place(bubble(face, "Art", entry.color, 230).gameObject(), Vec2(0, 0.5f), Vec2(230), Vec2(50, 0));
+
+    ui::Text& name = title(face, "Name", entry.title, 72);
+    name.alignment = ui::TextAnchor::MiddleLeft;
+    place(name.gameObject(), Vec2(0, 0.5f), Vec2(560, 100), Vec2(320, 45));
+    ui::Text& blurb = body(face, "Blurb", entry.blurb, 42);
+    blurb.alignment = ui::TextAnchor::MiddleLeft;
+    place(blurb.gameObject(), Vec2(0, 0.5f), Vec2(560, 70), Vec2(320, -50));
+
+    ui::Button& open = face.addComponent<ui::Button>();
+    onClick(open, [hub, scene = entry.scene] {
+        if (hub) hub->LoadSelectedGameScreen(scene);
+    });
+}
+
+// A quiet reminder in the space above the store links.
+void addBreathingNote(GameObject& canvas) {
+    GameObject& note = ui::UiFactory::element("Breathing Note", canvas).gameObject();
+    place(note, Vec2(0.5f, 0), Vec2(900, 200), Vec2(0, 540));
+    const Color dots[] = {palette::accent, palette::coral, palette::mint};
+    for (int i = 0; i < 3; ++i) {
+        place(bubble(note, "Dot", dots[i], 70).gameObject(), Vec2(0.5f, 1), Vec2(70), Vec2(float(i - 1) * 90, -10));
+    }
+    place(body(note, "Words", "Breathe in, breathe out", 46).gameObject(), Vec2(0.5f, 0), Vec2(900, 70), Vec2(0, 20));
+}
+
+void addStoreLinks(GameObject& canvas, const Ref<MainScreenController>& hub) {
+    ui::Button& more = quietButton(canvas, "More Games Button", "More games");
+    place(more.gameObject(), Vec2(0.5f, 0), Vec2(440, 130), Vec2(-235, 360));
+    onClick(more, [hub] {
+        if (hub) hub->MoreGamelink();
+    });
+    ui::Button& rate = primaryButton(canvas, "Rate Us Button", "Rate us", palette::amber);
+    place(rate.gameObject(), Vec2(0.5f, 0), Vec2(440, 130), Vec2(235, 360));
+    onClick(rate, [hub] {
+        if (hub) hub->OnClickRateUs();
+    });
+}
+
+} // namespace
+
+void buildMainScreenScene(World& world) {
+    GameObject& canvas = screen(world, "Main Screen Canvas", Color::fromHex(0xe4f4ec), palette::skyTop);
+    place(title(canvas, "Title", "Calmbox", 150).gameObject(), Vec2(0.5f, 1), Vec2(900, 180), Vec2(0, -170));
+    place(body(canvas, "Tagline", "Take a calm little break", 52).gameObject(), Vec2(0.5f, 1), Vec2(900, 70),
+          Vec2(0, -350));
+
+    MainScreenController& hub = canvas.addComponent<MainScreenController>();
+    hub.settingCanvesObj = settingsOverlayTemplate();
+    const std::vector<MenuEntry> tiles = inBuild(world, hubTiles());
+    for (size_t i = 0; i < tiles.size(); ++i) addTile(canvas, int(i), tiles[i], hub);
+    addBreathingNote(canvas);
+    addStoreLinks(canvas, hub);
+    // Above the banner docked at the bottom edge.
+    ui::RectTransform::of(addCrossPromoButton(canvas).gameObject()).anchoredPosition = Vec2(0, kAboveBanner);
+}
+
+} // namespace cb

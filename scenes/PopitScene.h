@@ -1,0 +1,12 @@
+#pragma once
+namespace cb {
+class World;
+}
+
+namespace scenes {
+
+// The pop-it toy: one of the board designs, chosen at random, under an orthographic camera
+// looking along +z at the board's plane z = 0.
+void buildPopitScene(cb::World& world);
+
+} // namespace scenes

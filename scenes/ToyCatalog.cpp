@@ -1,0 +1,29 @@
+#include "scenes/ToyCatalog.h"
+
+#include "platform/engine/core/World.h"
+
+namespace cb {
+
+std::vector<MenuEntry> inBuild(const World& world, const std::vector<MenuEntry>& entries) {
+    std::vector<MenuEntry> found;
+    for (const MenuEntry& entry : entries)
+        if (world.sceneIndex(entry.scene) >= 0) found.push_back(entry);
+    return found;
+}
+
+const std::vector<MenuEntry>& toyCatalog() {
+    static const std::vector<MenuEntry> toys = {
+        {"Popit", "Pop it", "Press every bubble flat, then watch them spring back.", Color::fromHex(0xf29bc0)},
+    };
+    return toys;
+}
+
+const std::vector<MenuEntry>& hubTiles() {
+    static const std::vector<MenuEntry> tiles = {
+        {"Main", "Toy box", "Pop, press, spin and squish", Color::fromHex(0x8fa0f7)},
+        {"SoapCutting", "Soap cutting", "Slice soft bars of soap", Color::fromHex(0x7fd0b2)},
+    };
+    return tiles;
+}
+
+} // namespace cb

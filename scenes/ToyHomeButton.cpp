@@ -1,0 +1,21 @@
+#include "scenes/ToyHomeButton.h"
+
+#include "scenes/ShellUi.h"
+#include "shell/UISelection.h"
+
+namespace cb {
+
+void addToyHomeButton(World& world) {
+    using namespace shellui;
+    // Above the toy, below the progress overlay and the settings overlay's dialog.
+    GameObject& canvas = ui::UiFactory::canvas(world, "Home Canvas", 40).gameObject();
+    UISelection& selection = canvas.addComponent<UISelection>();
+    selection.loadingScreen = &progressOverlay(world);
+    ui::Button& home = primaryButton(canvas, "Home Button", "Home");
+    place(home.gameObject(), Vec2(0, 1), Vec2(230, 110), Vec2(40, -50));
+    onClick(home, [ref = Ref<UISelection>(selection)] {
+        if (ref) ref->Home();
+    });
+}
+
+} // namespace cb

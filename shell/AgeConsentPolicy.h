@@ -1,0 +1,22 @@
+#pragma once
+// The age-consent dialog and its quit confirmation. Once accepted it is skipped: the scene
+// moves on to scene index 2 as soon as it is created.
+#include "platform/engine.h"
+
+class AgeConsentPolicy : public cb::Component {
+public:
+    // Brought in and out by the bool "IsIn" of its animation controller.
+    cb::Ref<cb::GameObject> QuiteGameDialoge;
+    cb::Ref<cb::GameObject> ageConsetnDialoge;
+
+    // Bound to the dialogs' buttons.
+    void AgeConsentAccepted();
+    void AgeConsentCancel();
+    void QuiteDialogeCacel();
+    void AgeConsentRejected();
+
+    void onCreate() override;
+
+private:
+    void showQuitDialog(bool in);
+};

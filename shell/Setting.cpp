@@ -1,0 +1,80 @@
+#include "shell/Setting.h"
+
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/ui/Animator.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Toggle.h"
+
+namespace {
+
+void setShown(const cb::Ref<cb::ui::Image>& image, bool shown) {
+    if (image) image->gameObject().setActive(shown);
+}
+
+} // namespace
+
+void Setting::onStart() {
+    cb::PrefsStore& prefs = world().prefs();
+    if (prefs.getInt("Sound") == 1) {
+        if (SoundToggle) SoundToggle->setIsOn(false);
+        cb::logLine("SoundEnable");
+    }
+    if (prefs.getInt("Vibration") == 1 && VibrationToggle) VibrationToggle->setIsOn(false);
+}
+
+void Setting::onUpdate() {
+    if (world().input().pointerPressedThisFrame() && settingIsOpen && !IsPointerOverUIElement()) ToggleAnimator();
+}
+
+void Setting::ToggleAnimator() {
+    if (settingIsOpen)
+        CloseSetting();
+    else
+        OpenSetting();
+    settingIsOpen = !settingIsOpen;
+}
+
+void Setting::OpenSetting() {
+    if (SettingAnimator) SettingAnimator->play("Open");
+}
+
+void Setting::CloseSetting() {
+    if (SettingAnimator) SettingAnimator->play("Close");
+}
+
+void Setting::OnSoundChanged(bool value) {
+    if (value) {
+        world().prefs().setInt("Sound", 0);
+        if (SoundImage) {
+            setShown(SoundImage, false);
+            setShown(SoundCheckImage, true);
+        }
+    } else {
+        if (SoundImage) {
+            setShown(SoundImage, true);
+            setShown(SoundCheckImage, false);
+        }
+        world().prefs().setInt("Sound", 1);
+        DisableAllSound();
+    }
+    cb::logLine(value ? "True" : "False");
+}
+
+void Setting::OnVibrationChanged(bool value) {
+    world().prefs().setInt("Vibration", value ? 0 : 1);
+    if (!VibrationCheckImage) return;
+    setShown(VibrationCheckImage, value);
+    setShown(VibrationImage, !value);
+}
+
+void Setting::DisableAllSound() {
+    for (cb::AudioSource* source : world().findObjectsOfType<cb::AudioSource>()) source->stop();
+}
+
+bool Setting::IsPointerOverUIElement() {
+    const auto hits = world().system<cb::ui::EventSystem>().raycastAll(world().input().pointerPosition());
+    for (const cb::ui::RaycastResult& hit : hits)
+        if (hit.layer == cb::Layers::UI) return true;
+    return false;
+}

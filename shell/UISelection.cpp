@@ -1,0 +1,153 @@
+#include "shell/UISelection.h"
+
+#include <limits>
+
+#include "shell/ShellLinks.h"
+
+bool UISelection::showMain = true;
+CB_PROCESS_VALUES_RESET(UISelection, [] { UISelection::showMain = true; });
+
+namespace {
+constexpr float kOverlaySpeed = 0.5f;
+constexpr int kActivationsPerPrompt = 4;
+constexpr int kBackKeyScene = 0;
+constexpr const char* kInterstitialLine = "this is interstitial add";
+} // namespace
+
+void UISelection::setActive(const cb::Ref<cb::GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+// ---------------------------------------------------------------- activation and back key
+
+void UISelection::onEnable() {
+    if (!RatingBar) return; // the home-button instances of toy scenes
+    countActivation();
+    showStartOrSelection();
+}
+
+void UISelection::countActivation() {
+    cb::PrefsStore& prefs = world().prefs();
+    const int stored = prefs.getInt("RateCount");
+    // A stored count at the top of the range stays there rather than overflowing.
+    const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
+    prefs.setInt("RateCount", count);
+    if (count >= kActivationsPerPrompt && prefs.getInt("Rated") == 0) {
+        prefs.setInt("RateCount", 0);
+        setActive(RatingBar, true);
+    }
+}
+
+void UISelection::showStartOrSelection() {
+    setActive(StartScreen, showMain);
+    setActive(SelectionScreen, !showMain);
+    showMain = false;
+}
+
+void UISelection::onUpdate() { handleBackKey(); }
+
+void UISelection::handleBackKey() {
+    if (!world().input().keyPressedThisFrame(cb::Key::Escape)) return;
+    if (world().prefs().getInt("Rated") != 0 || world().activeScene().buildIndex() != kBackKeyScene) return;
+    if (!RatingBar) return;
+    if (!RatingBar->activeInHierarchy()) {
+        backPress = true;
+        RatingBar->setActive(true);
+    } else if (backPress) {
+        Exit();
+    } else {
+        RatingBar->setActive(false);
+        backPress = false;
+    }
+}
+
+// ---------------------------------------------------------------- entries and screens
+
+void UISelection::Select(int index) {
+    if (index < 0 || index >= int(Buttons.size())) {
+        cb::logLine("UISelection on \"" + gameObject().name() + "\" has no toy entry " + std::to_string(index));
+        return;
+    }
+    if (Current) {
+        setActive(Current->Button, true);
+        setActive(Current->Main, false);
+    }
+    Current = Buttons[size_t(index)];
+    setActive(Current->Button, false);
+    setActive(Current->Main, true);
+}
+
+void UISelection::BackMain() {
+    cb::logLine(kInterstitialLine);
+    setActive(StartScreen, true);
+    setActive(SelectionScreen, false);
+}
+
+void UISelection::GoToSelection() {
+    cb::logLine(kInterstitialLine);
+    setActive(SelectionScreen, true);
+    setActive(StartScreen, false);
+}
+
+// ---------------------------------------------------------------- loading scenes
+
+// A second tap while a load is under way would start a second, competing load.
+bool UISelection::loading() const { return (heldLoad_ && !heldLoad_->isDone()) || overlayLoad_; }
+
+void UISelection::prepareLoad() {
+    cb::logLine(kInterstitialLine);
+    setActive(ObjectToHide, false);
+}
+
+void UISelection::LoadScene(const std::string& name) {
+    if (loading()) return;
+    prepareLoad();
+    heldLoad_ = world().loadSceneAsync(name);
+    if (heldLoad_) heldLoad_->setAllowSceneActivation(false);
+    auto activate = [load = heldLoad_] {
+        if (load) load->setAllowSceneActivation(true);
+    };
+    if (!loadingScreen) {
+        cb::logLine("UISelection on \"" + gameObject().name() + "\" has no loading screen; loading at once");
+        return activate();
+    }
+    loadingScreen->ShowLoadingScreen(kOverlaySpeed).OnComplete(activate);
+}
+
+void UISelection::LoadScene() {
+    if (loading()) return;
+    prepareLoad();
+    auto loadCurrent = [self = cb::Ref<UISelection>(this)] {
+        if (!self) return;
+        self->overlayLoad_ = false;
+        if (self->Current) self->world().loadScene(self->Current->scene);
+    };
+    if (!loadingScreen) {
+        cb::logLine("UISelection on \"" + gameObject().name() + "\" has no loading screen; loading at once");
+        return loadCurrent();
+    }
+    overlayLoad_ = true;
+    loadingScreen->ShowLoadingScreen(kOverlaySpeed).OnComplete(loadCurrent);
+}
+
+void UISelection::Home() { LoadScene("Main"); }
+
+// ---------------------------------------------------------------- rating prompt and exit
+
+void UISelection::CloseRatingbar() {
+    setActive(RatingBar, false);
+    if (backPress) Exit();
+}
+
+void UISelection::RateNow() {
+    world().app().openUrl(ShellLinks::appDetailsPage(world()));
+    world().prefs().setInt("Rated", 1);
+    setActive(RatingBar, false);
+}
+
+void UISelection::Exit() {
+    cb::logLine(kInterstitialLine);
+    world().app().quit();
+}
+
+void UISelection::QuitApplication() { Exit(); }

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/slicing/CapTriangulator.h"
+
+namespace cb {
+namespace {
+
+// A polygon given as loops of points; rectangles get extra points along their sides so the
+// collinear runs a flat face leaves are part of every case.
+using Point = CapTriangulator::Point;
+
+struct Polygon {
+    std::vector<Point> points;
+    std::vector<uint32_t> loopPoints;
+    std::vector<uint32_t> loopStarts{0};
+
+    void addLoop(const std::vector<Point>& loop) {
+        for (Point p : loop) {
+            loopPoints.push_back(uint32_t(points.size()));
+            points.push_back(p);
+        }
+        loopStarts.push_back(uint32_t(loopPoints.size()));
+    }
+    // Corners in order, each side split into `parts` collinear pieces.
+    void addDividedLoop(const std::vector<Point>& corners, int parts) {
+        std::vector<Point> loop;
+        for (size_t i = 0; i < corners.size(); ++i)
+            for (int k = 0; k < parts; ++k)
+                loop.push_back(glm::mix(corners[i], corners[(i + 1) % corners.size()], double(k) / double(parts)));
+        addLoop(loop);
+    }
+};
+
+std::vector<Point> rectangle(double x0, double y0, double x1, double y1, bool clockwise = false) {
+    if (clockwise) return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+double twiceArea(Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+// The triangles tile the polygon exactly: all counter-clockwise, areas adding up, every
+// outline edge used once in its own direction, every other edge once each way.
+void expectTiling(const Polygon& polygon, const std::vector<uint32_t>& triangles, double area) {
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    double covered = 0;
+    for (size_t t = 0; t < triangles.size(); t += 3) {
+        const uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+        const double twice = twiceArea(polygon.points[a], polygon.points[b], polygon.points[c]);
+        EXPECT_GT(twice, 0);
+        covered += twice / 2;
+        ++uses[{a, b}];
+        ++uses[{b, c}];
+        ++uses[{c, a}];
+    }
+    EXPECT_NEAR(covered, area, 1e-6 * area);
+    for (size_t l = 0; l + 1 < polygon.loopStarts.size(); ++l) {
+        for (uint32_t k = polygon.loopStarts[l]; k < polygon.loopStarts[l + 1]; ++k) {
+            const uint32_t next = k + 1 < polygon.loopStarts[l + 1] ? k + 1 : polygon.loopStarts[l];
+            const std::pair<uint32_t, uint32_t> edge{polygon.loopPoints[k], polygon.loopPoints[next]};
+            EXPECT_EQ(uses[edge], 1) << "outline edge " << edge.first << "-" << edge.second;
+            uses.erase(edge);
+        }
+    }
+    for (const auto& [edge, count] : uses) {
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(uses.count({edge.second, edge.first}), 1u) << "inner edge " << edge.first << "-" << edge.second;
+    }
+}
+
+TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
+    const struct {
+        const char* name;
+        Polygon polygon;
+        double area;
+    } cases[] = {
+        {"square with collinear runs", [] { Polygon p; p.addDividedLoop(rectangle(0, 0, 4, 2), 7); return p; }(), 8},
+        {"L with collinear runs",
+         [] { Polygon p; p.addDividedLoop({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, 3); return p; }(), 5},
+        {"comb",
+         [] {
+             Polygon p;
+             p.addLoop({{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+             return p;
+         }(),
+         11},
+        {"square with two holes",
+         [] {
+             Polygon p;
+             p.addDividedLoop(rectangle(0, 0, 6, 4), 4);
+             p.addDividedLoop(rectangle(1, 1, 2, 3, true), 2);
+             p.addDividedLoop(rectangle(3, 1, 5, 2, true), 3);
+             return p;
+         }(),
+         24 - 2 - 2},
+        {"two squares and an island in a hole",
+         [] {
+             Polygon p;
+             p.addDividedLoop(rectangle(0, 0, 1, 1), 2);
+             p.addDividedLoop(rectangle(2, 0, 8, 6), 3);
+             p.addDividedLoop(rectangle(3, 1, 7, 5, true), 2);
+             p.addDividedLoop(rectangle(4, 2, 6, 4), 2);
+             return p;
+         }(),
+         1 + 36 - 16 + 4},
+    };
+    CapTriangulator triangulator;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> triangles;
+        triangulator.triangulate(c.polygon.points, c.polygon.loopPoints, c.polygon.loopStarts, triangles);
+        expectTiling(c.polygon, triangles, c.area);
+    }
+}
+
+TEST(CapTriangulator, SkipsLoopsWithoutArea) {
+    Polygon polygon;
+    polygon.addLoop({{0, 0}, {1, 0}, {2, 0}, {1, 0}});           // there and back along a line
+    polygon.addLoop({{5, 5}, {6, 5}, {7, 5.0000001}, {6, 5}});         // the same, with rounding
+    polygon.addLoop(rectangle(10, 10, 10.000001, 10.000001, true)); // a hole in nothing
+    CapTriangulator triangulator;
+    std::vector<uint32_t> triangles;
+    triangulator.triangulate(polygon.points, polygon.loopPoints, polygon.loopStarts, triangles);
+    EXPECT_TRUE(triangles.empty());
+}
+
+} // namespace
+} // namespace cb

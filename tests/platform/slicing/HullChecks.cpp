@@ -1,0 +1,176 @@
+#include "HullChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <map>
+
+namespace cb::slicetest {
+
+namespace {
+
+using DVec3 = glm::dvec3;
+
+template <typename Visit>
+void forEachTriangle(const Mesh& mesh, size_t submesh, Visit visit) {
+    const std::vector<uint32_t>& idx = mesh.submeshes[submesh];
+    for (size_t t = 0; t + 2 < idx.size(); t += 3)
+        visit(DVec3(mesh.positions[idx[t]]), DVec3(mesh.positions[idx[t + 1]]), DVec3(mesh.positions[idx[t + 2]]));
+}
+
+template <typename Visit>
+void forEachTriangle(const Mesh& mesh, Visit visit) {
+    for (size_t s = 0; s < mesh.submeshes.size(); ++s) forEachTriangle(mesh, s, visit);
+}
+
+using PositionKey = std::array<uint32_t, 3>;
+PositionKey keyOf(Vec3 p) {
+    p += Vec3(0.0f);
+    return {std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y), std::bit_cast<uint32_t>(p.z)};
+}
+
+bool finite(float f) { return std::isfinite(f); }
+
+} // namespace
+
+double volumeOf(const Mesh& mesh) {
+    double sixTimes = 0;
+    forEachTriangle(mesh, [&](DVec3 a, DVec3 b, DVec3 c) { sixTimes += glm::dot(a, glm::cross(b, c)); });
+    return sixTimes / 6;
+}
+
+double areaOf(const Mesh& mesh, size_t submesh) {
+    double twice = 0;
+    forEachTriangle(mesh, submesh, [&](DVec3 a, DVec3 b, DVec3 c) { twice += glm::length(glm::cross(b - a, c - a)); });
+    return twice / 2;
+}
+
+bool isClosed(const Mesh& mesh) {
+    std::map<std::pair<PositionKey, PositionKey>, int> balance;
+    for (const auto& sub : mesh.submeshes) {
+        for (size_t t = 0; t + 2 < sub.size(); t += 3) {
+            for (int k = 0; k < 3; ++k) {
+                const PositionKey from = keyOf(mesh.positions[sub[t + k]]), to = keyOf(mesh.positions[sub[t + (k + 1) % 3]]);
+                if (from < to) ++balance[{from, to}];
+                else --balance[{to, from}];
+            }
+        }
+    }
+    return std::all_of(balance.begin(), balance.end(), [](const auto& entry) { return entry.second == 0; });
+}
+
+size_t degenerateTriangles(const Mesh& mesh) {
+    size_t count = 0;
+    forEachTriangle(mesh, [&](DVec3 a, DVec3 b, DVec3 c) {
+        const DVec3 n = glm::cross(b - a, c - a);
+        if (n.x == 0 && n.y == 0 && n.z == 0) ++count;
+    });
+    return count;
+}
+
+bool allFinite(const Mesh& mesh) {
+    for (const Vec3& p : mesh.positions)
+        if (!finite(p.x) || !finite(p.y) || !finite(p.z)) return false;
+    for (const Vec3& n : mesh.normals)
+        if (!finite(n.x) || !finite(n.y) || !finite(n.z)) return false;
+    for (const Vec2& uv : mesh.uvs)
+        if (!finite(uv.x) || !finite(uv.y)) return false;
+    for (const Color& c : mesh.colors)
+        if (!finite(c.r) || !finite(c.g) || !finite(c.b) || !finite(c.a)) return false;
+    return true;
+}
+
+double areaNotFacing(const Mesh& mesh, size_t submesh, Vec3 outward) {
+    double twice = 0;
+    forEachTriangle(mesh, submesh, [&](DVec3 a, DVec3 b, DVec3 c) {
+        const DVec3 n = glm::cross(b - a, c - a);
+        if (glm::dot(n, DVec3(outward)) <= 0) twice += glm::length(n);
+    });
+    return twice / 2;
+}
+
+double farthestFromPlane(const Mesh& mesh, size_t submesh, Vec3 point, Vec3 normal) {
+    double farthest = 0;
+    for (uint32_t i : mesh.submeshes[submesh])
+        farthest = std::max(farthest, std::abs(glm::dot(DVec3(mesh.positions[i]) - DVec3(point), DVec3(normal))));
+    return farthest;
+}
+
+double outlineLength(const Mesh& mesh, size_t submesh) {
+    std::map<std::pair<PositionKey, PositionKey>, std::pair<int, double>> balance;
+    const std::vector<uint32_t>& sub = mesh.submeshes[submesh];
+    for (size_t t = 0; t + 2 < sub.size(); t += 3) {
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 a = mesh.positions[sub[t + k]], b = mesh.positions[sub[t + (k + 1) % 3]];
+            const PositionKey from = keyOf(a), to = keyOf(b);
+            auto& entry = from < to ? balance[{from, to}] : balance[{to, from}];
+            entry.first += from < to ? 1 : -1;
+            entry.second = glm::distance(DVec3(a), DVec3(b));
+        }
+    }
+    double length = 0;
+    for (const auto& [edge, entry] : balance) length += std::abs(entry.first) * entry.second;
+    return length;
+}
+
+double largestCoordinate(const Mesh& mesh) {
+    float largest = 0;
+    for (const Vec3& p : mesh.positions) largest = std::max({largest, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+    return largest;
+}
+
+double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFront) {
+    const DVec3 n = glm::normalize(DVec3(normal)), origin(point);
+    const DVec3 u = glm::normalize(glm::cross(n, std::abs(n.x) < 0.9 ? DVec3(1, 0, 0) : DVec3(0, 1, 0)));
+    const DVec3 v = glm::cross(n, u);
+    double twice = 0;
+    forEachTriangle(mesh, [&](DVec3 a, DVec3 b, DVec3 c) {
+        const DVec3 corner[3] = {a, b, c};
+        glm::dvec2 leaving{}, entering{};
+        int crossings = 0;
+        for (int k = 0; k < 3; ++k) {
+            const DVec3 p = corner[k], q = corner[(k + 1) % 3];
+            const double dp = glm::dot(p - origin, n), dq = glm::dot(q - origin, n);
+            const bool pFront = onPlaneInFront ? dp >= 0 : dp > 0, qFront = onPlaneInFront ? dq >= 0 : dq > 0;
+            if (pFront == qFront) continue;
+            const DVec3 x = p + (q - p) * (dp / (dp - dq)) - origin;
+            (pFront ? leaving : entering) = {glm::dot(x, u), glm::dot(x, v)};
+            ++crossings;
+        }
+        if (crossings == 2) twice += leaving.x * entering.y - leaving.y * entering.x;
+    });
+    return std::abs(twice) / 2;
+}
+
+std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 normal) {
+    const Vec3 n = glm::normalize(normal);
+    const size_t cap = mesh.submeshCount();
+    const double size = largestCoordinate(mesh);
+    for (const Mesh* hull : {&cut.frontHull, &cut.backHull}) {
+        const std::string which = hull == &cut.frontHull ? "front hull " : "back hull ";
+        if (!hull->isValid()) return which + "invalid";
+        if (!allFinite(*hull)) return which + "not finite";
+        if (!isClosed(*hull)) return which + "not closed";
+        if (degenerateTriangles(*hull) > 0) return which + "has degenerate triangles";
+        if (hull->submeshCount() != cap + 1) return which + "has no cap submesh";
+        if (farthestFromPlane(*hull, cap, point, n) > 1e-5 * size) return which + "cap off the plane";
+    }
+    const double area = areaOf(cut.frontHull, cap), outline = outlineLength(cut.frontHull, cap);
+    const double snapped = 1e-5 * size * outline; // the band the on-plane snap may move
+    const double areaTolerance = 1e-5 * std::max(area, 0.01 * size * size) + snapped;
+    if (std::abs(areaOf(cut.backHull, cap) - area) > 1e-9 * area) return "caps differ in area";
+    // Only slivers may lean the wrong way: the cap is as flat as the snap makes it.
+    if (areaNotFacing(cut.frontHull, cap, -n) > areaTolerance) return "front cap faces inwards";
+    if (areaNotFacing(cut.backHull, cap, n) > areaTolerance) return "back cap faces inwards";
+    const double sectionError = std::min(std::abs(area - sectionArea(mesh, point, n, true)),
+                                         std::abs(area - sectionArea(mesh, point, n, false)));
+    if (sectionError > areaTolerance) return "cap area differs from the section";
+    const double whole = volumeOf(mesh), front = volumeOf(cut.frontHull), back = volumeOf(cut.backHull);
+    if (front <= 0 || back <= 0) return "a hull without volume";
+    if (std::abs(front + back - whole) > 1e-5 * std::max(whole, 0.01 * size * size * size) + snapped * size)
+        return "volumes do not add up";
+    return "";
+}
+
+} // namespace cb::slicetest

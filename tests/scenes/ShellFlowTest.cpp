@@ -1,0 +1,194 @@
+// The app as a player meets it, headless, on the build's real scene list: the consent gate
+// on a first launch, the age consent, the start-up bar, the hub, the toy collection, a toy
+// and back, and a later launch that passes the consent screens at once.
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "platform/engine/ui.h"
+
+#include "ads/GoogleAdMobController.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneList.h"
+#include "shell/PrivacyPolicy.h"
+#include "shell/UISelection.h"
+#include "shell/UI_SettingController.h"
+#include "tests/platform/ads/AdTestWorld.h"
+
+namespace cb {
+namespace {
+
+const std::string kInterstitialLine = "this is interstitial add";
+
+class ShellFlowTest : public ::testing::Test {
+protected:
+    ads::testing::AdTestWorld t;
+
+    // The build's own settings (the banner's place among them), as the program reads them.
+    void SetUp() override {
+        const auto file = std::filesystem::path(__FILE__).parent_path() / "../../assets/build_settings.json";
+        ASSERT_TRUE(t.world.settings().loadFile(file.string()));
+        registerScenes(t.world);
+        t.world.openScene(0);
+        frames(2);
+    }
+
+    // Frames with the ad network answering as it goes.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            t.simulation.pump();
+            t.world.step();
+        }
+    }
+    void seconds(double s) { frames(int(std::ceil(s * 60))); }
+    bool until(const std::function<bool()>& condition, double maxSeconds) {
+        for (int i = 0; i < int(maxSeconds * 60); ++i) {
+            if (condition()) return true;
+            frames(1);
+        }
+        return condition();
+    }
+    bool reachScene(const std::string& name, double maxSeconds = 5) {
+        return until([&] { return scene() == name; }, maxSeconds);
+    }
+    std::string scene() const { return t.world.activeScene().name(); }
+
+    // The active object `name` whose parent is `parent` (any parent when empty).
+    GameObject* find(const std::string& name, const std::string& parent = {}) const {
+        GameObject* found = nullptr;
+        t.world.forEachObject(
+            [&](GameObject& o) {
+                const Transform* up = o.transform().parent();
+                const bool parentMatches = parent.empty() || (up && up->gameObject().name() == parent);
+                if (!found && o.name() == name && parentMatches) found = &o;
+            },
+            false);
+        return found;
+    }
+    void tapAt(Vec2 screenPoint) {
+        t.world.tap(screenPoint);
+        frames(2);
+    }
+    void tap(const std::string& name, const std::string& parent = {}) {
+        GameObject* target = find(name, parent);
+        ASSERT_NE(target, nullptr) << name << " in " << scene();
+        tapAt(*ui::RectTransform::screenCenterOf(*target));
+    }
+    // A press at a fraction of the slider's width picks the value there.
+    void slideTo(const std::string& name, float fraction) {
+        GameObject* slider = find(name);
+        ASSERT_NE(slider, nullptr);
+        const Rect area = ui::RectTransform::of(*slider).screenRect();
+        tapAt({area.x + area.width * fraction, area.y + area.height / 2});
+    }
+    bool shown(const std::string& name, const std::string& parent = {}) const { return find(name, parent) != nullptr; }
+    int pref(const char* key) { return t.world.prefs().getInt(key); }
+};
+
+TEST_F(ShellFlowTest, FirstLaunchLeadsThroughConsentAndTheMenusToAToyAndBack) {
+    // The gate, under its data-use notice.
+    ASSERT_EQ(scene(), "Gate");
+    EXPECT_TRUE(shown("GDPR Notice"));
+    EXPECT_TRUE(t.world.logged("AgeValueCheck  : 16"));
+    tap("Close Button");
+    EXPECT_FALSE(shown("GDPR Notice"));
+    EXPECT_EQ(pref("GDPR"), 1);
+
+    slideTo("Age Slider", 0.5f);
+    const ui::Slider& age = *find("Age Slider")->getComponent<ui::Slider>();
+    ASSERT_GT(age.value(), 16.0f);
+    const std::string ageText = std::to_string(int(age.value()));
+    EXPECT_EQ(find("Age Text")->getComponent<ui::Text>()->text, ageText);
+    tap("Accept Button");
+    EXPECT_TRUE(t.world.logged("AgeValueCheck  : " + ageText));
+    EXPECT_EQ(pref("privacyAccepted"), 1);
+    EXPECT_EQ(pref("GDPR"), 1);
+
+    // The age consent: cancel, go back from the quit question, agree.
+    ASSERT_TRUE(reachScene("AgeConsent"));
+    tap("Cancel Button");
+    EXPECT_FALSE(shown("Age Consent Dialog"));
+    seconds(0.6);
+    tap("Back Button", "Card");
+    seconds(0.6);
+    EXPECT_TRUE(shown("Age Consent Dialog"));
+    EXPECT_FALSE(t.world.app().quitRequested());
+    tap("Agree Button");
+    EXPECT_EQ(pref("AgeConsent"), 1);
+
+    // The start-up bar: the ad controller starts, the bar ends in one interstitial.
+    ASSERT_TRUE(reachScene("StartupLoading"));
+    ASSERT_TRUE(GoogleAdMobController::instance);
+    const double barStart = t.world.time().time;
+    ASSERT_TRUE(reachScene("mainScreen"));
+    EXPECT_GE(t.world.time().time - barStart, 3.55);
+    seconds(0.2);
+    EXPECT_EQ(t.world.logCount("Interstitial ad opening."), 1u);
+    EXPECT_FALSE(PrivacyPolicy::GameStarted) << "the hub consumed the launch flag";
+    EXPECT_TRUE(t.world.logged("App Open ad failed to present with error: Another ad is already showing."));
+    seconds(3.2);
+    tapAt({270, 450}); // closes the advertisement once its countdown is over
+    EXPECT_TRUE(t.world.logged("Interstitial ad closed."));
+
+    // The hub opens the toy collection and carries the settings overlay into it.
+    tap("Card", "Toy box Tile");
+    ASSERT_TRUE(reachScene("Main"));
+    EXPECT_TRUE(UI_SettingController::Instance);
+    EXPECT_TRUE(shown("Start Screen"));
+    EXPECT_FALSE(shown("Selection Screen"));
+    tap("Play Button", "Start Screen");
+    ASSERT_TRUE(shown("Selection Screen"));
+    tap("Card", "Pop it Button");
+    EXPECT_TRUE(shown("Pop it Panel"));
+    tap("Play Button", "Pop it Panel");
+    const double loadStart = t.world.time().time;
+    ASSERT_TRUE(reachScene("Popit"));
+    EXPECT_GE(t.world.time().time - loadStart, 2.0);
+
+    // The toy, with one settings overlay; its home button returns to the selection screen.
+    EXPECT_EQ(t.world.findObjectsOfType<UI_SettingController>().size(), 1u);
+    tap("Home Button", "Home Canvas");
+    ASSERT_TRUE(reachScene("Main"));
+    frames(1);
+    EXPECT_TRUE(shown("Selection Screen"));
+    EXPECT_FALSE(shown("Start Screen"));
+    EXPECT_EQ(pref("RateCount"), 2);
+    EXPECT_EQ(t.world.logCount(kInterstitialLine), 3u); // to the selection, into the toy, home
+}
+
+TEST_F(ShellFlowTest, LaterLaunchesPassTheConsentScreensAtOnce) {
+    for (const char* key : {"privacyAccepted", "AgeConsent", "GDPR"}) t.world.prefs().setInt(key, 1);
+    PrivacyPolicy::GameStarted = false;
+    t.world.openScene(0);
+    frames(2);
+    EXPECT_EQ(scene(), "StartupLoading");
+    EXPECT_TRUE(PrivacyPolicy::GameStarted);
+    ASSERT_TRUE(reachScene("mainScreen"));
+}
+
+TEST_F(ShellFlowTest, DecliningTheGateQuitsAndAsksAgainNextTime) {
+    tap("Close Button");
+    tap("Decline Button");
+    EXPECT_TRUE(t.world.app().quitRequested());
+    EXPECT_FALSE(t.world.prefs().hasKey("privacyAccepted"));
+    t.world.openScene(0);
+    frames(2);
+    EXPECT_EQ(scene(), "Gate");
+}
+
+TEST(MainSceneTest, OffersOnlyTheToysInTheBuild) {
+    TestWorld world;
+    world.addScene("Main", buildMainScene);
+    world.openScene(0);
+    world.step();
+    UISelection* selection = world.findObjectOfType<UISelection>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(selection->Buttons.empty());
+    selection->GoToSelection();
+    const GameObject* hint = world.find("Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->getComponent<ui::Text>()->text, "New toys are on their way");
+}
+
+} // namespace
+} // namespace cb
