@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libbox2d-dev libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev libepoxy-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libegl-dev mesa-utils fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev python3
 )
 if [[ "${CALMBOX_WITH_CGAL:-0}" == "1" ]]; then packages+=(libcgal-dev); fi
 
