@@ -11,7 +11,7 @@ namespace cb {
 
 namespace ExitCode {
 inline constexpr int success = 0;
-inline constexpr int runFailed = 1;   // a capture could not be taken, no GL for screenshots, ...
+inline constexpr int runFailed = 1;    // a capture could not be taken, no GL for screenshots, ...
 inline constexpr int badArguments = 2; // bad options or a bad input script
 } // namespace ExitCode
 
@@ -23,15 +23,15 @@ struct FrameCapture {
 
 struct AppOptions {
     bool headless = false;
-    std::string scene;                   // a name or a build index; empty: index 0
-    std::optional<uint64_t> frames;      // none: headless runs 600 frames, windowed runs until quit
-    std::optional<double> frameSeconds;  // fixed frame time; headless default 1/60, windowed: real time
-    std::optional<IVec2> size;           // headless: pixels; windowed: window units
+    std::string scene;                  // a name or a build index; empty: index 0
+    std::optional<uint64_t> frames;     // none: headless runs 600 frames, windowed runs until quit
+    std::optional<double> frameSeconds; // fixed frame time; headless default 1/60, windowed: real time
+    std::optional<IVec2> size;          // headless: pixels; windowed: window units
     std::string inputScriptPath;
     std::string logPath;
     std::vector<FrameCapture> screenshots;
     std::vector<FrameCapture> dumps;
-    std::string prefsPath;               // empty: the per-user data folder's prefs.json
+    std::string prefsPath; // empty: the per-user data folder's prefs.json
     std::optional<uint64_t> seed;
     bool listScenes = false;
 };

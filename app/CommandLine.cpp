@@ -9,8 +9,7 @@ namespace cb {
 
 namespace {
 
-template <class T>
-bool parseWhole(std::string_view text, T& out) {
+template <class T> bool parseWhole(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
@@ -39,19 +38,25 @@ std::optional<IVec2> parseSize(const std::string& text) {
 }
 
 const CLI::Validator frameCaptureText(
-    [](std::string& text) { return parseFrameCapture(text) ? "" : "expected FRAME:FILE with FRAME from 1, e.g. 30:a.png"; },
+    [](std::string& text) {
+        return parseFrameCapture(text) ? "" : "expected FRAME:FILE with FRAME from 1, e.g. 30:a.png";
+    },
     "");
 
 const CLI::Validator sizeText(
     [](std::string& text) {
-        return parseSize(text) ? "" : "expected WxH in pixels, each from 1 to " + std::to_string(kMaxSide) + ", e.g. 540x960";
+        return parseSize(text)
+                   ? ""
+                   : "expected WxH in pixels, each from 1 to " + std::to_string(kMaxSide) + ", e.g. 540x960";
     },
     "");
 
 const CLI::Validator positiveSeconds(
     [](std::string& text) {
         double value = 0;
-        return parseWhole(text, value) && std::isfinite(value) && value > 0 ? "" : "expected seconds above 0, e.g. 0.0166667";
+        return parseWhole(text, value) && std::isfinite(value) && value > 0
+                   ? ""
+                   : "expected seconds above 0, e.g. 0.0166667";
     },
     "");
 
@@ -60,8 +65,9 @@ CLI::Validator wholeNumberFrom(uint64_t lowest) {
     return CLI::Validator(
         [lowest](std::string& text) {
             uint64_t value = 0;
-            return parseWhole(text, value) && value >= lowest ? ""
-                                                              : "expected a whole number from " + std::to_string(lowest) + " up";
+            return parseWhole(text, value) && value >= lowest
+                       ? ""
+                       : "expected a whole number from " + std::to_string(lowest) + " up";
         },
         "");
 }
@@ -86,20 +92,29 @@ void declareOptions(CLI::App& app, AppOptions& o, RawArguments& raw) {
     app.add_option("--scene", o.scene, "Scene to start in, by name or build index (default: index 0)")
         ->type_name("NAME|INDEX");
     app.add_option("--frames", raw.frames, "Frames to run, then end (headless default: 600)")
-        ->check(wholeNumberFrom(1))->type_name("N");
+        ->check(wholeNumberFrom(1))
+        ->type_name("N");
     app.add_option("--dt", raw.frameSeconds, "Fixed frame time in seconds (headless default: 1/60)")
-        ->check(positiveSeconds)->type_name("SECONDS");
+        ->check(positiveSeconds)
+        ->type_name("SECONDS");
     app.add_option("--size", raw.size, "Screen size: headless in pixels, windowed in window units")
-        ->check(sizeText)->type_name("WxH");
+        ->check(sizeText)
+        ->type_name("WxH");
     app.add_option("--input", o.inputScriptPath, "Frame-stamped input script to play")->type_name("FILE");
     app.add_option("--log", o.logPath, "Also write the debug log to this file")->type_name("FILE");
     app.add_option("--screenshot", raw.screenshots, "PNG of the frame after it is rendered (repeatable)")
-        ->check(frameCaptureText)->type_name("FRAME:FILE")->allow_extra_args(false);
+        ->check(frameCaptureText)
+        ->type_name("FRAME:FILE")
+        ->allow_extra_args(false);
     app.add_option("--dump", raw.dumps, "JSON dump of the scene after the frame (repeatable)")
-        ->check(frameCaptureText)->type_name("FRAME:FILE")->allow_extra_args(false);
+        ->check(frameCaptureText)
+        ->type_name("FRAME:FILE")
+        ->allow_extra_args(false);
     app.add_option("--prefs", o.prefsPath, "Preference file (default: prefs.json in the user's data folder)")
         ->type_name("FILE");
-    app.add_option("--seed", raw.seed, "Seed of every random choice of the run")->check(wholeNumberFrom(0))->type_name("N");
+    app.add_option("--seed", raw.seed, "Seed of every random choice of the run")
+        ->check(wholeNumberFrom(0))
+        ->type_name("N");
     app.add_flag("--list-scenes", o.listScenes, "Print the build's scenes, index and name, one a line, and end");
 }
 

@@ -10,8 +10,7 @@ namespace cb {
 
 namespace {
 
-template <class Take>
-int takeDue(const std::vector<FrameCapture>& captures, uint64_t frame, Take&& take) {
+template <class Take> int takeDue(const std::vector<FrameCapture>& captures, uint64_t frame, Take&& take) {
     int failures = 0;
     for (const FrameCapture& c : captures)
         if (c.frame == frame && !take(c.path)) ++failures;

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/AppOptions.h"
 #include "platform/backend/headless/SceneDump.h"
+
+#include "app/AppOptions.h"
 
 namespace cb {
 

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/FrameCaptures.h"
 #include "platform/backend/headless/InputScript.h"
 #include "platform/engine/core/World.h"
+
+#include "app/FrameCaptures.h"
 
 namespace cb {
 
@@ -26,8 +27,7 @@ struct FramePlan {
 };
 
 // Runs frames 1, 2, ... and returns the number of the last frame run (0 if none ran).
-template <FrameBackend Backend>
-uint64_t runFrames(World& world, Backend& backend, FramePlan& plan) {
+template <FrameBackend Backend> uint64_t runFrames(World& world, Backend& backend, FramePlan& plan) {
     uint64_t frame = 0;
     while (!plan.lastFrame || frame < *plan.lastFrame) {
         if (!backend.pumpEvents()) break;

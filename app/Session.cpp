@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/FrameCaptures.h"
-#include "app/FrameLoop.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/InputScript.h"
 #include "platform/backend/headless/SceneDump.h"
@@ -14,6 +12,9 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/RectTransform.h"
+
+#include "app/FrameCaptures.h"
+#include "app/FrameLoop.h"
 #include "scenes/SceneList.h"
 
 namespace cb {
@@ -111,8 +112,7 @@ SceneDump sceneDump() {
 
 // ---------------------------------------------------------------- running
 
-template <class Backend>
-int runWith(World& world, Backend& backend, int sceneIndex, FramePlan& plan) {
+template <FrameBackend Backend> int runWith(World& world, Backend& backend, int sceneIndex, FramePlan& plan) {
     world.openScene(sceneIndex);
     const uint64_t lastFrameRun = runFrames(world, backend, plan);
     world.shutdown();
@@ -132,6 +132,12 @@ int runWindowed(World& world, const AppOptions& options, int sceneIndex, FramePl
     SdlWindowSettings settings;
     settings.size = options.size;
     settings.fixedFrameSeconds = options.frameSeconds;
+    // A run that takes captures is a check: it steps and sizes frames like a headless run,
+    // so the same command gives the same pictures with or without a window, on any display.
+    if (plan.captures.lastFrame() > 0) {
+        if (!settings.size) settings.size = WorldOptions{}.screenSize;
+        if (!settings.fixedFrameSeconds) settings.fixedFrameSeconds = kHeadlessDefaultFrameSeconds;
+    }
     std::unique_ptr<SdlWindowBackend> backend = SdlWindowBackend::create(world, settings);
     if (!backend) return ExitCode::runFailed;
     return runWith(world, *backend, sceneIndex, plan);

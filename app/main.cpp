@@ -1,6 +1,7 @@
+#include "platform/engine/base/Log.h"
+
 #include "app/CommandLine.h"
 #include "app/Session.h"
-#include "platform/engine/base/Log.h"
 
 int main(int argc, char** argv) {
     cb::debugLog().setEchoToStderr(true);

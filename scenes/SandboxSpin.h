@@ -7,7 +7,7 @@ namespace cb {
 
 class SandboxSpin : public Component {
 public:
-    Vec3 axis{0, 1, 0};            // in the object's own space
+    Vec3 axis{0, 1, 0};             // in the object's own space
     float degreesPerSecond = 30.0f; // of game time
 
     void onUpdate() override;

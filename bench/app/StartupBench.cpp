@@ -6,19 +6,19 @@
 // WholeRun: `calmbox --headless --frames 1 --screenshot 1:...` from exec to exit, so it also
 // counts dynamic linking, writing the PNG and shutting down: an upper bound.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/RenderSystem.h"
+
 #include "scenes/SceneList.h"
 
 extern char** environ;
@@ -51,11 +51,13 @@ void BM_StartupInProcess(benchmark::State& state) {
 BENCHMARK(BM_StartupInProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_StartupWholeRun(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("calmbox-app-bench-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("calmbox-app-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string shot = "1:" + (folder / "first.png").string();
     const std::string prefs = (folder / "prefs.json").string();
-    std::vector<std::string> words{CALMBOX_PROGRAM, "--headless", "--frames", "1", "--screenshot", shot, "--prefs", prefs};
+    std::vector<std::string> words{CALMBOX_PROGRAM, "--headless", "--frames", "1",
+                                   "--screenshot",  shot,         "--prefs",  prefs};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);

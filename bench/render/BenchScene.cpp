@@ -5,15 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "assets/art/MeshKit.h"
-#include "assets/art/SpriteKit.h"
 #include "platform/engine/core/Camera.h"
+#include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
-#include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
+
+#include "assets/art/MeshKit.h"
+#include "assets/art/SpriteKit.h"
 
 namespace cb::bench {
 
@@ -84,8 +85,8 @@ void fillCrowd(World& world, int sprites, int meshes) {
 
 void buildShowcase(World& world) {
     // A pastel board of sprites behind the toys.
-    const SpritePtr board = shared(SpriteKit::linearGradient({420, 760}, Color::fromHex(0xf6d6e8),
-                                                             Color::fromHex(0xd9ecff), 48));
+    const SpritePtr board =
+        shared(SpriteKit::linearGradient({420, 760}, Color::fromHex(0xf6d6e8), Color::fromHex(0xd9ecff), 48));
     spriteObject(world, board, Vec3(0, 0, 3), -10, 1.5f);
     const SpritePtr shadow = shared(SpriteKit::softShadow({170, 50}, 25, 18, 0.25f));
     spriteObject(world, shadow, Vec3(0.15f, -3.15f, 2.9f), -5, 1.3f);
@@ -98,8 +99,8 @@ void buildShowcase(World& world) {
     // Toys in the light.
     meshObject(world, MeshKit::sphere(0.5f, 48, 24), toyMaterial(Color::fromHex(0xff6f91)), Vec3(-1.5f, 1.2f, 1), {},
                1.3f);
-    meshObject(world, MeshKit::roundedBox(Vec3(1.4f, 0.9f, 0.9f), 0.25f, 6), toyMaterial(Color::fromHex(0x6fc3ff), 0.7f),
-               Vec3(1.3f, 1.2f, 1), Vec3(15, 30, 0), 1.0f);
+    meshObject(world, MeshKit::roundedBox(Vec3(1.4f, 0.9f, 0.9f), 0.25f, 6),
+               toyMaterial(Color::fromHex(0x6fc3ff), 0.7f), Vec3(1.3f, 1.2f, 1), Vec3(15, 30, 0), 1.0f);
     meshObject(world, MeshKit::torus(0.45f, 0.18f, 48, 24), toyMaterial(Color::fromHex(0xffd166)),
                Vec3(-1.4f, -1.0f, 1), Vec3(-60, 0, 0), 1.3f);
     meshObject(world, MeshKit::gear(14, 0.45f, 0.58f, 0.25f, 0.14f), toyMaterial(Color::fromHex(0x8ce99a), 0.4f),

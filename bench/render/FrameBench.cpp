@@ -2,15 +2,15 @@
 // of the engine's own submission (collecting renderers, building vertices, sorting,
 // batching) is measured apart from the GL work, which here runs on Mesa's software
 // rasteriser and says little about a phone's GPU.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
 
-#include "BenchScene.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/RenderSystem.h"
+
+#include "BenchScene.h"
 
 namespace {
 

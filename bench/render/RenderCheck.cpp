@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "BenchScene.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/RenderSystem.h"
+
+#include "BenchScene.h"
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "/tmp/render-check.png";

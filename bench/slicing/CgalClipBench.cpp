@@ -1,13 +1,11 @@
 // The robust peer: CGAL's Polygon Mesh Processing clip with clip_volume on the exact kernel.
 // clip keeps the part behind the plane and works in place, so each iteration copies the bar
 // twice and clips the copies by the plane and by its opposite: both hulls, as our cut gives.
-#include <benchmark/benchmark.h>
-
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/clip.h>
 #include <CGAL/Surface_mesh.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <map>
 
 #include "SoapBars.h"
@@ -34,7 +32,8 @@ SurfaceMesh toSurfaceMesh(const Mesh& mesh) {
         vertexOf[v] = it->second;
     }
     for (const auto& sub : mesh.submeshes)
-        for (size_t t = 0; t + 2 < sub.size(); t += 3) out.add_face(vertexOf[sub[t]], vertexOf[sub[t + 1]], vertexOf[sub[t + 2]]);
+        for (size_t t = 0; t + 2 < sub.size(); t += 3)
+            out.add_face(vertexOf[sub[t]], vertexOf[sub[t + 1]], vertexOf[sub[t + 2]]);
     return out;
 }
 
@@ -58,7 +57,9 @@ void clipBothHulls(benchmark::State& state, const CutPlane& cut) {
     state.counters["triangles"] = double(bar.number_of_faces());
 }
 
-void BM_CgalClipLayerBothHulls(benchmark::State& state) { clipBothHulls(state, layerCut(soapBar(int(state.range(0))))); }
+void BM_CgalClipLayerBothHulls(benchmark::State& state) {
+    clipBothHulls(state, layerCut(soapBar(int(state.range(0)))));
+}
 void BM_CgalClipSlantedBothHulls(benchmark::State& state) { clipBothHulls(state, slantedCut()); }
 
 } // namespace

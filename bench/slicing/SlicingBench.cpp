@@ -1,13 +1,13 @@
 // Our cut against the floor under any slicer (one pass over vertices and triangles) and a
 // whole dicing stage of the 2,000-triangle bar, the way the cutter dices it.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <map>
+
+#include "platform/slicing.h"
 
 #include "SliceTestMeshes.h"
 #include "SoapBars.h"
-#include "platform/slicing.h"
 
 namespace cb::bench {
 

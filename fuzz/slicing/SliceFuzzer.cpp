@@ -3,16 +3,16 @@
 // hull or the other, and every cut must pass the invariants the tests check. Raw meshes (any
 // bits as positions, any indices) must never crash and must give valid hulls, finite
 // wherever the mesh was.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
+
+#include "platform/slicing.h"
 
 #include "HullChecks.h"
 #include "SliceTestMeshes.h"
-#include "platform/slicing.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ using namespace cb;
     std::abort();
 }
 
-float between(FuzzedDataProvider& in, float low, float high) { return in.ConsumeFloatingPointInRange<float>(low, high); }
+float between(FuzzedDataProvider& in, float low, float high) {
+    return in.ConsumeFloatingPointInRange<float>(low, high);
+}
 
 Vec3 direction(FuzzedDataProvider& in) {
     const Vec3 v(between(in, -1, 1), between(in, -1, 1), between(in, -1, 1));
@@ -52,13 +54,15 @@ Mesh starPrismFrom(FuzzedDataProvider& in) {
 
 Mesh closedMesh(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 2)) {
-    case 0: return roundedBoxFrom(in);
+    case 0:
+        return roundedBoxFrom(in);
     case 1: {
         const float ring = between(in, 0.5f, 2);
         return slicetest::torus(ring, between(in, 0.05f, 0.9f) * ring, in.ConsumeIntegralInRange(3, 24),
                                 in.ConsumeIntegralInRange(3, 16));
     }
-    default: return starPrismFrom(in);
+    default:
+        return starPrismFrom(in);
     }
 }
 
@@ -77,7 +81,8 @@ Vec3 dent(Vec3 p, float amount) {
 }
 
 void placeAndDent(Mesh& mesh, FuzzedDataProvider& in) {
-    const Quat turn = glm::normalize(Quat(between(in, -1, 1), between(in, -1, 1), between(in, -1, 1), between(in, 0.1f, 1)));
+    const Quat turn =
+        glm::normalize(Quat(between(in, -1, 1), between(in, -1, 1), between(in, -1, 1), between(in, 0.1f, 1)));
     const float scale = between(in, 0.05f, 20);
     const Vec3 move(between(in, -50, 50), between(in, -50, 50), between(in, -50, 50));
     const float amount = in.ConsumeBool() ? 0.0f : between(in, 0, 0.01f);
@@ -99,15 +104,19 @@ Plane planeFor(const Mesh& mesh, FuzzedDataProvider& in) {
     const Vec3 at = mesh.positions[vertex];
     const Vec3 normal = direction(in);
     switch (in.ConsumeIntegralInRange(0, 4)) {
-    case 0: return {b.center() + b.size() * Vec3(between(in, -0.6f, 0.6f), between(in, -0.6f, 0.6f), between(in, -0.6f, 0.6f)), normal};
+    case 0:
+        return {b.center() +
+                    b.size() * Vec3(between(in, -0.6f, 0.6f), between(in, -0.6f, 0.6f), between(in, -0.6f, 0.6f)),
+                normal};
     case 1: { // axis-aligned, through a vertex: rows of vertices on the plane
         const int axis = in.ConsumeIntegralInRange(0, 2);
         Vec3 axisNormal(0);
         axisNormal[axis] = in.ConsumeBool() ? 1.0f : -1.0f;
         return {at, axisNormal};
     }
-    case 2: return {at, normal}; // through a vertex
-    case 3: { // just beside a vertex: slivers
+    case 2:
+        return {at, normal}; // through a vertex
+    case 3: {                // just beside a vertex: slivers
         const float extent = glm::length(b.size());
         return {at + glm::normalize(normal) * extent * between(in, -1e-4f, 1e-4f), normal};
     }

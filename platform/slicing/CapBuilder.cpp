@@ -46,7 +46,8 @@ void CapBuilder::reverseLoops() {
         for (CapTriangulator::Point& p : points2d_) p.y = -p.y;
     reversed_.resize(loops.size());
     for (size_t i = 0; i + 1 < starts.size(); ++i)
-        for (uint32_t k = starts[i], back = starts[i + 1] - 1; k < starts[i + 1]; ++k, --back) reversed_[k] = loops[back];
+        for (uint32_t k = starts[i], back = starts[i + 1] - 1; k < starts[i + 1]; ++k, --back)
+            reversed_[k] = loops[back];
 }
 
 } // namespace cb

@@ -12,6 +12,7 @@ void CapOutline::build(size_t pointCount, const std::vector<OutlineSegment>& seg
         if (s.from != s.to) edges_.push_back(s);
     indexOutgoing(pointCount);
     cancelOpposites();
+    placeOf_.assign(pointCount, kNone);
     chainLoops();
 }
 
@@ -57,11 +58,11 @@ void CapOutline::chainLoops() {
         if (used_[first]) continue;
         used_[first] = 1;
         const uint32_t start = edges_[first].from;
-        loopPoints_.push_back(start);
+        walk_.assign(1, start);
         uint32_t at = edges_[first].to;
         bool closed = true;
         while (at != start) {
-            loopPoints_.push_back(at);
+            walk_.push_back(at);
             const uint32_t next = takeOutgoing(at);
             if (next == kNone) {
                 closed = false;
@@ -69,11 +70,33 @@ void CapOutline::chainLoops() {
             }
             at = edges_[next].to;
         }
-        if (closed && loopPoints_.size() - loopStarts_.back() >= 3)
-            loopStarts_.push_back(uint32_t(loopPoints_.size()));
-        else
-            loopPoints_.resize(loopStarts_.back());
+        if (closed) addSimpleLoops();
     }
+}
+
+// A closed walk that passes a point twice (the outline touches itself there) is split at
+// that point into loops that each pass every point once.
+void CapOutline::addSimpleLoops() {
+    stack_.clear();
+    for (uint32_t p : walk_) {
+        if (placeOf_[p] == kNone) {
+            placeOf_[p] = uint32_t(stack_.size());
+            stack_.push_back(p);
+            continue;
+        }
+        const uint32_t from = placeOf_[p]; // back at p: the points since then form a loop
+        addLoop(from, uint32_t(stack_.size()));
+        for (uint32_t k = from + 1; k < stack_.size(); ++k) placeOf_[stack_[k]] = kNone;
+        stack_.resize(from + 1);
+    }
+    addLoop(0, uint32_t(stack_.size()));
+    for (uint32_t p : stack_) placeOf_[p] = kNone;
+}
+
+void CapOutline::addLoop(uint32_t begin, uint32_t end) {
+    if (end - begin < 3) return;
+    loopPoints_.insert(loopPoints_.end(), stack_.begin() + begin, stack_.begin() + end);
+    loopStarts_.push_back(uint32_t(loopPoints_.size()));
 }
 
 } // namespace cb

@@ -1,6 +1,7 @@
 #pragma once
 // The outline of a cut: the boundary edges a hull leaves on the cutting plane, chained into
-// closed loops. Edges that run both ways between the same two points (a hull touching the
+// closed loops that pass each point once (an outline touching itself at a point becomes two
+// loops there). Edges that run both ways between the same two points (a hull touching the
 // plane along an edge) cancel out; chains that do not close (an open mesh) are left out, so
 // they get no cap.
 #include <cstddef>
@@ -34,12 +35,17 @@ private:
     void cancelOpposites();
     uint32_t takeOutgoing(uint32_t point);
     void chainLoops();
+    void addSimpleLoops();
+    void addLoop(uint32_t begin, uint32_t end);
 
     std::vector<OutlineSegment> edges_; // zero-length ones dropped
     std::vector<uint32_t> outStart_;    // edges leaving point p: outEdges_[outStart_[p] .. outStart_[p + 1])
     std::vector<uint32_t> outEdges_;
     std::vector<uint32_t> cursor_;
     std::vector<uint8_t> used_;
+    std::vector<uint32_t> walk_;    // the closed walk being split into loops
+    std::vector<uint32_t> stack_;   // its points not yet in a loop
+    std::vector<uint32_t> placeOf_; // per point: its place in stack_, or none
     std::vector<uint32_t> loopPoints_;
     std::vector<uint32_t> loopStarts_{0};
 };

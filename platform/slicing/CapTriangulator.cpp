@@ -117,8 +117,10 @@ void CapTriangulator::keepCorners(uint32_t base, uint32_t count) {
     }
 }
 
+// The middle of the hole's first edge tells: a corner could be where the hole touches the
+// outline around it.
 int CapTriangulator::ringContaining(const Ring& hole) const {
-    const Point probe = nodeAt(hole.first);
+    const Point probe = (nodeAt(hole.first) + nodeAt(nodes_[hole.first].next)) * 0.5;
     int best = -1;
     for (size_t r = 0; r < rings_.size(); ++r) {
         if (rings_[r].area <= 0 || !ringContains(rings_[r], probe)) continue;
@@ -188,8 +190,10 @@ bool CapTriangulator::isConvex(const Ring& ring) const {
         const double dy = nodeAt(n.next).y - nodeAt(node).y;
         const int sign = (dy > 0) - (dy < 0);
         if (sign != 0) {
-            if (firstSign == 0) firstSign = sign;
-            else if (sign != lastSign) ++changes;
+            if (firstSign == 0)
+                firstSign = sign;
+            else if (sign != lastSign)
+                ++changes;
             lastSign = sign;
         }
         node = n.next;
@@ -296,8 +300,8 @@ void CapTriangulator::splice(uint32_t outerNode, uint32_t holeNode) {
     const uint32_t holeCopy = uint32_t(nodes_.size());
     const uint32_t outerCopy = holeCopy + 1;
     nodes_.push_back({nodes_[holeNode].point, holePrev, outerCopy, 0, 0});
-    nodes_.push_back({nodes_[outerNode].point, holeCopy, outerNext, nodes_[outerNode].runBegin,
-                      nodes_[outerNode].runEnd});
+    nodes_.push_back(
+        {nodes_[outerNode].point, holeCopy, outerNext, nodes_[outerNode].runBegin, nodes_[outerNode].runEnd});
     nodes_[outerNode].next = holeNode;
     nodes_[outerNode].runBegin = nodes_[outerNode].runEnd = 0;
     nodes_[holeNode].prev = outerNode;
@@ -376,9 +380,11 @@ void CapTriangulator::emit(uint32_t a, uint32_t b, uint32_t c, Run ab, Run bc, R
     }
     if (!bc.empty()) return emit(b, c, a, bc, ca, Run{});
     if (!ca.empty()) return emit(c, a, b, ca, Run{}, Run{});
-    if (!turnsLeft(at(a), at(b), at(c))) {
+    const double turn = orient(at(a), at(b), at(c));
+    if (turn <= 0) {
         ++dropped_;
-        if (!secondTry_ || a == b || b == c || c == a) return;
+        // Flat in the plane's coordinates means collinear corners: nothing to cover.
+        if (!secondTry_ || turn == 0) return;
     }
     triangles_->insert(triangles_->end(), {a, b, c});
 }

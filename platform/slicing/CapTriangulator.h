@@ -13,8 +13,9 @@
 // (float noise on very short outline edges can fool the flatness test), the area is done
 // again by ear clipping, setting aside only exactly collinear points. An outline that float
 // rounding has folded over itself somewhere cannot be covered by counter-clockwise triangles
-// alone; there the second try covers the rest anyway, so every outline edge still gets its
-// triangle and the hull stays closed.
+// alone; there the second try covers the rest anyway (leaving out only triangles whose
+// corners are collinear), so every outline edge still gets its triangle and the hull stays
+// closed.
 #include <cstdint>
 #include <vector>
 

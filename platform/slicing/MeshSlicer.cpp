@@ -27,12 +27,6 @@ constexpr uint32_t kIndexMask = kOnPlaneBit - 1;
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Exact for float positions: their differences and the cross products are exact in double.
-bool collinear(Vec3 a, Vec3 b, Vec3 c) {
-    const glm::dvec3 n = glm::cross(glm::dvec3(b) - glm::dvec3(a), glm::dvec3(c) - glm::dvec3(a));
-    return n.x == 0 && n.y == 0 && n.z == 0;
-}
-
 // Array sizes only; indices are checked as the triangles are read.
 bool wellFormed(const Mesh& mesh) {
     const size_t n = mesh.positions.size();
@@ -46,7 +40,7 @@ bool wellFormed(const Mesh& mesh) {
 }
 
 void logMalformed(const Mesh& mesh) {
-    logLine("Mesh slicer: mesh '" + mesh.name + "' has mismatched vertex arrays or indices out of range; nothing cut");
+    logLine("Slicing mesh \"" + mesh.name + "\": vertex arrays of different lengths or an index out of range; not cut");
 }
 
 void addTriangle(std::vector<uint32_t>& triangles, uint32_t a, uint32_t b, uint32_t c) {
@@ -88,7 +82,7 @@ std::optional<MeshSlice> MeshSlicer::slice(const Mesh& mesh, Vec3 point, Vec3 no
 
 bool MeshSlicer::accepts(const Mesh& mesh, Vec3 point, Vec3 normal) const {
     if (!finite(point) || !finite(normal) || glm::dot(normal, normal) < 1e-30f) {
-        logLine("Mesh slicer: the cutting plane has no usable point or normal; nothing cut");
+        logLine("Slicing plane without a usable point or normal; nothing cut");
         return false;
     }
     if (!wellFormed(mesh)) {
@@ -117,7 +111,7 @@ bool MeshSlicer::measure(Vec3 normal, float offset) {
         finiteDistances &= std::abs(d) <= std::numeric_limits<float>::max(); // false for NaN and infinity
     }
     if (!finiteDistances) {
-        logLine("Mesh slicer: mesh '" + mesh_->name + "' has non-finite vertex positions; nothing cut");
+        logLine("Slicing mesh \"" + mesh_->name + "\": vertex positions that are not finite; not cut");
         return false;
     }
     const float extent = std::bit_cast<float>(extentBits);
@@ -149,7 +143,7 @@ bool MeshSlicer::classify() {
             back[backCount++] = v;
         } else {
             code[v] = kOnPlaneBit | uint32_t(onPlane_.size());
-            onPlane_.push_back({v, kNone, kNone});
+            onPlane_.push_back({kNone, kNone});
         }
     }
     frontVertices_.resize(frontCount);
@@ -216,7 +210,8 @@ bool MeshSlicer::sortTriangles() {
     return true;
 }
 
-void MeshSlicer::takeScratch(std::vector<uint32_t>& triangles, const uint32_t* begin, const uint32_t* end, size_t room) {
+void MeshSlicer::takeScratch(std::vector<uint32_t>& triangles, const uint32_t* begin, const uint32_t* end,
+                             size_t room) {
     triangles.reserve(size_t(end - begin) + room);
     triangles.assign(begin, end);
 }
@@ -245,59 +240,75 @@ void MeshSlicer::startHull(Mesh& hull, const std::vector<uint32_t>& vertices, si
     }
 }
 
+// The waiting triangles come grouped by submesh; each group's new triangles are gathered and
+// added to their submesh in one go.
 void MeshSlicer::splitPending() {
     planePointOfKey_.reset(pending_.size() * 2);
     planePoints_.clear();
     planePositions_.clear();
     segments_.clear();
-    for (const Pending& p : pending_) {
-        const std::vector<uint32_t>& src = mesh_->submeshes[p.submesh];
-        splitTriangle(p.submesh, src[p.first], src[p.first + 1], src[p.first + 2]);
+    for (size_t p = 0; p < pending_.size();) {
+        const uint32_t submesh = pending_[p].submesh;
+        const std::vector<uint32_t>& src = mesh_->submeshes[submesh];
+        frontNew_.clear();
+        backNew_.clear();
+        for (; p < pending_.size() && pending_[p].submesh == submesh; ++p) {
+            const uint32_t first = pending_[p].first;
+            splitTriangle(src[first], src[first + 1], src[first + 2]);
+        }
+        std::vector<uint32_t>& front = result_->frontHull.submeshes[submesh];
+        std::vector<uint32_t>& back = result_->backHull.submeshes[submesh];
+        front.insert(front.end(), frontNew_.begin(), frontNew_.end());
+        back.insert(back.end(), backNew_.begin(), backNew_.end());
     }
 }
 
-void MeshSlicer::splitTriangle(uint32_t submesh, uint32_t a, uint32_t b, uint32_t c) {
+void MeshSlicer::splitTriangle(uint32_t a, uint32_t b, uint32_t c) {
     const int sides[3] = {sideOf(a), sideOf(b), sideOf(c)};
     const int plus = (sides[0] > 0) + (sides[1] > 0) + (sides[2] > 0);
     const int minus = (sides[0] < 0) + (sides[1] < 0) + (sides[2] < 0);
-    if (plus == 0 && minus == 0) return keepCoplanar(submesh, a, b, c);
-    if (minus == 0) return keepFront(submesh, a, b, c);
-    if (plus == 0) return keepBack(submesh, a, b, c);
+    if (plus == 0 && minus == 0) return keepCoplanar(a, b, c);
+    if (minus == 0) return keepFront(a, b, c);
+    if (plus == 0) return keepBack(a, b, c);
     // Rotate (keeping the winding) so the vertex on the plane, or else the one alone on its
     // side, comes first.
-    const int lead = plus + minus == 2 ? (sides[0] == 0 ? 0 : sides[1] == 0 ? 1 : 2)
-                                       : (sides[0] != sides[1] && sides[0] != sides[2] ? 0 : sides[1] != sides[0] ? 1 : 2);
+    const int lead = plus + minus == 2 ? (sides[0] == 0   ? 0
+                                          : sides[1] == 0 ? 1
+                                                          : 2)
+                                       : (sides[0] != sides[1] && sides[0] != sides[2] ? 0
+                                          : sides[1] != sides[0]                       ? 1
+                                                                                       : 2);
     const uint32_t v[3] = {a, b, c};
     const uint32_t first = v[lead], second = v[(lead + 1) % 3], third = v[(lead + 2) % 3];
     if (plus + minus == 2)
-        splitThroughVertex(submesh, first, second, third);
+        splitThroughVertex(first, second, third);
     else
-        splitLone(submesh, first, second, third);
+        splitLone(first, second, third);
 }
 
 // A triangle on the front side; an edge of it lying in the plane bounds the front hull there.
-void MeshSlicer::keepFront(uint32_t submesh, uint32_t a, uint32_t b, uint32_t c) {
+void MeshSlicer::keepFront(uint32_t a, uint32_t b, uint32_t c) {
     const uint32_t fa = frontVertex(a), fb = frontVertex(b), fc = frontVertex(c);
-    addTriangle(result_->frontHull.submeshes[submesh], fa, fb, fc);
+    addTriangle(frontNew_, fa, fb, fc);
     const int sa = sideOf(a), sb = sideOf(b), sc = sideOf(c);
     if (sa > 0 && sb == 0 && sc == 0) addSegment(vertexPoint(b), vertexPoint(c));
     if (sb > 0 && sc == 0 && sa == 0) addSegment(vertexPoint(c), vertexPoint(a));
     if (sc > 0 && sa == 0 && sb == 0) addSegment(vertexPoint(a), vertexPoint(b));
 }
 
-void MeshSlicer::keepBack(uint32_t submesh, uint32_t a, uint32_t b, uint32_t c) {
+void MeshSlicer::keepBack(uint32_t a, uint32_t b, uint32_t c) {
     const uint32_t ba = backVertex(a), bb = backVertex(b), bc = backVertex(c);
-    addTriangle(result_->backHull.submeshes[submesh], ba, bb, bc);
+    addTriangle(backNew_, ba, bb, bc);
 }
 
 // A triangle in the plane belongs to the hull its face points away from (outwards is the
 // side the winding's cross product points to); in the front hull its edges bound the
 // front hull's part of the plane.
-void MeshSlicer::keepCoplanar(uint32_t submesh, uint32_t a, uint32_t b, uint32_t c) {
+void MeshSlicer::keepCoplanar(uint32_t a, uint32_t b, uint32_t c) {
     const std::vector<Vec3>& p = mesh_->positions;
     const float facing = glm::dot(glm::cross(p[b] - p[a], p[c] - p[a]), normal_);
-    if (facing >= 0) return keepBack(submesh, a, b, c);
-    keepFront(submesh, a, b, c);
+    if (facing >= 0) return keepBack(a, b, c);
+    keepFront(a, b, c);
     const uint32_t pa = vertexPoint(a), pb = vertexPoint(b), pc = vertexPoint(c);
     addSegment(pa, pb);
     addSegment(pb, pc);
@@ -305,38 +316,38 @@ void MeshSlicer::keepCoplanar(uint32_t submesh, uint32_t a, uint32_t b, uint32_t
 }
 
 // The plane runs through vertex `onPlane` and across the opposite edge (p, q).
-void MeshSlicer::splitThroughVertex(uint32_t submesh, uint32_t onPlane, uint32_t p, uint32_t q) {
+void MeshSlicer::splitThroughVertex(uint32_t onPlane, uint32_t p, uint32_t q) {
     const uint32_t x = cutPoint(p, q);
     const PlanePoint cut = planePoints_[x];
-    Mesh& front = result_->frontHull;
-    Mesh& back = result_->backHull;
+    const Mesh& front = result_->frontHull;
+    const Mesh& back = result_->backHull;
     if (sideOf(p) > 0) {
-        addPiece(front, submesh, frontVertex(onPlane), frontVertex(p), cut.front, 0, 2);
-        addPiece(back, submesh, backVertex(onPlane), cut.back, backVertex(q), 0, 1);
+        addPiece(front, frontNew_, frontVertex(onPlane), frontVertex(p), cut.front, 0, 2);
+        addPiece(back, backNew_, backVertex(onPlane), cut.back, backVertex(q), 0, 1);
         addSegment(x, vertexPoint(onPlane));
     } else {
-        addPiece(front, submesh, frontVertex(onPlane), cut.front, frontVertex(q), 0, 1);
-        addPiece(back, submesh, backVertex(onPlane), backVertex(p), cut.back, 0, 2);
+        addPiece(front, frontNew_, frontVertex(onPlane), cut.front, frontVertex(q), 0, 1);
+        addPiece(back, backNew_, backVertex(onPlane), backVertex(p), cut.back, 0, 2);
         addSegment(vertexPoint(onPlane), x);
     }
 }
 
 // `lone` is on one side, p and q on the other: a triangle one way, a quad (two triangles)
 // the other.
-void MeshSlicer::splitLone(uint32_t submesh, uint32_t lone, uint32_t p, uint32_t q) {
+void MeshSlicer::splitLone(uint32_t lone, uint32_t p, uint32_t q) {
     const uint32_t x = cutPoint(lone, p), y = cutPoint(q, lone);
     const PlanePoint cx = planePoints_[x], cy = planePoints_[y];
-    Mesh& front = result_->frontHull;
-    Mesh& back = result_->backHull;
+    const Mesh& front = result_->frontHull;
+    const Mesh& back = result_->backHull;
     if (sideOf(lone) > 0) {
-        addPiece(front, submesh, frontVertex(lone), cx.front, cy.front, 1, 2);
-        addPiece(back, submesh, cx.back, backVertex(p), backVertex(q), 0, 0);
-        addPiece(back, submesh, cx.back, backVertex(q), cy.back, 0, 2);
+        addPiece(front, frontNew_, frontVertex(lone), cx.front, cy.front, 1, 2);
+        addPiece(back, backNew_, cx.back, backVertex(p), backVertex(q), 0, 0);
+        addPiece(back, backNew_, cx.back, backVertex(q), cy.back, 0, 2);
         addSegment(x, y);
     } else {
-        addPiece(back, submesh, backVertex(lone), cx.back, cy.back, 1, 2);
-        addPiece(front, submesh, cx.front, frontVertex(p), frontVertex(q), 0, 0);
-        addPiece(front, submesh, cx.front, frontVertex(q), cy.front, 0, 2);
+        addPiece(back, backNew_, backVertex(lone), cx.back, cy.back, 1, 2);
+        addPiece(front, frontNew_, cx.front, frontVertex(p), frontVertex(q), 0, 0);
+        addPiece(front, frontNew_, cx.front, frontVertex(q), cy.front, 0, 2);
         addSegment(y, x);
     }
 }
@@ -346,10 +357,11 @@ void MeshSlicer::splitLone(uint32_t submesh, uint32_t lone, uint32_t p, uint32_t
 // position; that piece is dropped, which leaves the surface closed: its two remaining edges
 // run both ways between the same two positions. Corners off the plane are at least the
 // on-plane distance away from it, so they never coincide with another.
-void MeshSlicer::addPiece(Mesh& hull, uint32_t submesh, uint32_t a, uint32_t b, uint32_t c, int first, int second) {
+void MeshSlicer::addPiece(const Mesh& hull, std::vector<uint32_t>& triangles, uint32_t a, uint32_t b, uint32_t c,
+                          int first, int second) {
     const uint32_t corner[3] = {a, b, c};
     if (first != second && hull.positions[corner[first]] == hull.positions[corner[second]]) return;
-    addTriangle(hull.submeshes[submesh], a, b, c);
+    addTriangle(triangles, a, b, c);
 }
 
 // A mesh vertex's vertex in the front hull; for one on the plane, made on first use.
@@ -512,7 +524,8 @@ void MeshSlicer::buildCap(int capSubmesh) {
     const size_t target = capTarget(capSubmesh);
     if (segments_.empty()) return;
     capSegments_.clear();
-    for (const OutlineSegment& s : segments_) capSegments_.push_back({weldRoot(groupOf_[s.from]), weldRoot(groupOf_[s.to])});
+    for (const OutlineSegment& s : segments_)
+        capSegments_.push_back({weldRoot(groupOf_[s.from]), weldRoot(groupOf_[s.to])});
     cap_.build(groupPosition_, capSegments_, normal_);
     Vec3 u, v;
     CapBuilder::planeAxes(normal_, u, v);
@@ -524,7 +537,6 @@ void MeshSlicer::buildCap(int capSubmesh) {
     const std::vector<uint32_t>& triangles = cap_.triangles();
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         const uint32_t* corner = &triangles[t];
-        if (collinear(groupPosition_[corner[0]], groupPosition_[corner[1]], groupPosition_[corner[2]])) continue;
         uint32_t slot[3];
         for (int k = 0; k < 3; ++k) {
             if (capSlot_[corner[k]] == kNone) {

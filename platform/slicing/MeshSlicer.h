@@ -6,11 +6,11 @@
 //
 // Robustness: vertices closer to the plane than a small fraction of the mesh's size count
 // as lying on it, for every triangle alike, and are moved onto it, so a plane through a row
-// of vertices leaves neither slivers nor gaps; cut points of an edge are computed once and shared by its two
-// triangles, and coincident outline points are welded, so a closed mesh gives closed hulls
-// however often it is cut again. Open meshes get caps only where an outline closes.
-// Triangles the cut adds are never degenerate; triangles taken over whole are kept as they
-// came. Blend shapes are not carried over.
+// of vertices leaves neither slivers nor gaps; cut points of an edge are computed once and
+// shared by its two triangles, and coincident outline points are welded, so a closed mesh
+// gives closed hulls however often it is cut again. Open meshes get caps only where an
+// outline closes. Triangles the cut adds are never degenerate; triangles taken over whole
+// are kept as they came. Blend shapes are not carried over.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -48,9 +48,9 @@ private:
         Vec2 uv;
         Color color;
     };
-    // A mesh vertex lying on the plane and its copies in the hulls, made when first used.
+    // The copies in the hulls of a mesh vertex lying on the plane, made when first used.
     struct OnPlane {
-        uint32_t vertex, front, back;
+        uint32_t front, back;
     };
     struct PlanePoint {
         uint32_t front, back; // the point's vertex in either hull (back: cut points only)
@@ -67,13 +67,14 @@ private:
     static void takeScratch(std::vector<uint32_t>& triangles, const uint32_t* begin, const uint32_t* end, size_t room);
     void startHull(Mesh& hull, const std::vector<uint32_t>& vertices, size_t extra) const;
     void splitPending();
-    void splitTriangle(uint32_t submesh, uint32_t a, uint32_t b, uint32_t c);
-    void keepFront(uint32_t submesh, uint32_t a, uint32_t b, uint32_t c);
-    void keepBack(uint32_t submesh, uint32_t a, uint32_t b, uint32_t c);
-    void keepCoplanar(uint32_t submesh, uint32_t a, uint32_t b, uint32_t c);
-    void splitThroughVertex(uint32_t submesh, uint32_t onPlane, uint32_t p, uint32_t q);
-    void splitLone(uint32_t submesh, uint32_t lone, uint32_t p, uint32_t q);
-    void addPiece(Mesh& hull, uint32_t submesh, uint32_t a, uint32_t b, uint32_t c, int first, int second);
+    void splitTriangle(uint32_t a, uint32_t b, uint32_t c);
+    void keepFront(uint32_t a, uint32_t b, uint32_t c);
+    void keepBack(uint32_t a, uint32_t b, uint32_t c);
+    void keepCoplanar(uint32_t a, uint32_t b, uint32_t c);
+    void splitThroughVertex(uint32_t onPlane, uint32_t p, uint32_t q);
+    void splitLone(uint32_t lone, uint32_t p, uint32_t q);
+    static void addPiece(const Mesh& hull, std::vector<uint32_t>& triangles, uint32_t a, uint32_t b, uint32_t c,
+                         int first, int second);
     void addSegment(uint32_t from, uint32_t to) { segments_.push_back({from, to}); }
     int sideOf(uint32_t v) const;
     uint32_t frontVertex(uint32_t v);
@@ -107,12 +108,13 @@ private:
     std::vector<uint32_t> frontScratch_, backScratch_;   // one submesh's whole triangles per side
     std::vector<Pending> pending_;                       // triangles that touch or cross the plane
     std::vector<size_t> frontPieces_, backPieces_;       // per submesh: where the split pieces begin
+    std::vector<uint32_t> frontNew_, backNew_;           // one submesh's triangles from the split
     EdgeKeyTable planePointOfKey_;
     std::vector<PlanePoint> planePoints_;
     std::vector<Vec3> planePositions_;
-    std::vector<OutlineSegment> segments_;    // the front hull's edges on the plane
-    PointWelder sameSpot_;                    // plane points at one position form one group
-    std::vector<uint32_t> groupOf_;           // per plane point
+    std::vector<OutlineSegment> segments_; // the front hull's edges on the plane
+    PointWelder sameSpot_;                 // plane points at one position form one group
+    std::vector<uint32_t> groupOf_;        // per plane point
     std::vector<Vec3> groupPosition_;
     std::vector<uint32_t> groupPlanePoint_;   // per group: its first plane point
     std::vector<uint32_t> weldedTo_;          // per group: the group it was welded onto

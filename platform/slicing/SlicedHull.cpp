@@ -43,8 +43,7 @@ std::vector<MaterialPtr> hullMaterials(const GameObject& original, size_t submes
 
 SlicedHull::SlicedHull(MeshSlice hulls, size_t capSubmesh)
     : front_(std::make_shared<Mesh>(std::move(hulls.frontHull))),
-      back_(std::make_shared<Mesh>(std::move(hulls.backHull))),
-      capSubmesh_(capSubmesh) {}
+      back_(std::make_shared<Mesh>(std::move(hulls.backHull))), capSubmesh_(capSubmesh) {}
 
 GameObject& SlicedHull::createFrontHull(GameObject& original, MaterialPtr crossSection) const {
     return createHull(front_, original, std::move(crossSection), " front hull");

@@ -73,11 +73,12 @@ TEST(CommandLine, ABadInputScriptIsRefusedNamingTheLine) {
 
 TEST(CommandLine, AHeadlessRunWithAScriptALogAndASceneIndexEndsWell) {
     const TestFolder folder;
-    std::ofstream(folder.path() / "script.txt") << "2 down 270 480\n3 move 280 480\n4 up 280 480\n5 touch 1 10 10\n6 lift 1\n"
-                                            "7 key Escape\n";
+    std::ofstream(folder.path() / "script.txt")
+        << "2 down 270 480\n3 move 280 480\n4 up 280 480\n5 touch 1 10 10\n6 lift 1\n"
+           "7 key Escape\n";
     const ProgramResult r = runProgram(
         folder.path(), "--headless --prefs prefs.json --scene 0 --frames 12 --dt 0.05 --input script.txt --log run.log "
-                "--dump 12:d.json --seed 0");
+                       "--dump 12:d.json --seed 0");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "run.log"));
     const nlohmann::json dump = readJson(folder.path() / "d.json");
@@ -88,8 +89,8 @@ TEST(CommandLine, AHeadlessRunWithAScriptALogAndASceneIndexEndsWell) {
 
 TEST(CommandLine, TheSizeSetsTheHeadlessScreen) {
     const TestFolder folder;
-    const ProgramResult r =
-        runProgram(folder.path(), "--headless --prefs prefs.json --scene Sandbox --frames 2 --size 360x640 --screenshot 2:out.png --dump 2:d.json");
+    const ProgramResult r = runProgram(folder.path(), "--headless --prefs prefs.json --scene Sandbox --frames 2 --size "
+                                                      "360x640 --screenshot 2:out.png --dump 2:d.json");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const Picture picture(folder.path() / "out.png");
     EXPECT_EQ(picture.width(), 360);

@@ -1,20 +1,18 @@
 #pragma once
 // Runs the built calmbox program in a folder of its own and reads back what it wrote.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <stb_image.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <stb_image.h>
 
 namespace cb::testing {
 
@@ -56,10 +54,15 @@ private:
 };
 
 // Runs `prefix calmbox arguments` in `folder` through the shell; arguments are shell words.
+// The program gets no audio device and the offscreen video driver (a prefix may change
+// that), and leak reports skip what system libraries keep until the process ends.
 inline ProgramResult runProgram(const std::filesystem::path& folder, const std::string& arguments,
                                 const std::string& prefix = "") {
-    const std::string command = "cd '" + folder.string() + "' && " + prefix + " '" + CALMBOX_PROGRAM + "' " +
-                                arguments + " > stdout.txt 2> stderr.txt";
+    const std::string environment =
+        std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ") +
+        "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=" + CALMBOX_LSAN_SUPPRESSIONS + "\" ";
+    const std::string command = "cd '" + folder.string() + "' && " + environment + prefix + " '" + CALMBOX_PROGRAM +
+                                "' " + arguments + " > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());
     ProgramResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,8 +1,7 @@
 // The headless run every check of a picture relies on:
 //   calmbox --headless --scene Sandbox --frames 60 --screenshot 30:a.png --dump 30:d.json
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "tests/app/ProgramRun.h"
 
@@ -16,7 +15,8 @@ protected:
     static void SetUpTestSuite() {
         folder_ = new TestFolder("SandboxRun");
         result_ = new ProgramResult(runProgram(
-            folder_->path(), "--headless --scene Sandbox --frames 60 --screenshot 30:a.png --dump 30:d.json --prefs prefs.json"));
+            folder_->path(),
+            "--headless --scene Sandbox --frames 60 --screenshot 30:a.png --dump 30:d.json --prefs prefs.json"));
     }
     static void TearDownTestSuite() {
         delete result_;
@@ -68,12 +68,18 @@ enum class Hue { Any, Red, Green, Blue, Yellow, Cyan };
 bool looksLike(Hue hue, const std::array<int, 3>& c) {
     const int r = c[0], g = c[1], b = c[2];
     switch (hue) {
-    case Hue::Red: return r > g + 20 && r > b + 20;
-    case Hue::Green: return g > r + 15 && g > b + 15;
-    case Hue::Blue: return b > r + 20 && b > g;
-    case Hue::Yellow: return r > b + 50 && g > b + 50;
-    case Hue::Cyan: return g > r + 30 && b > r + 30;
-    case Hue::Any: return true;
+    case Hue::Red:
+        return r > g + 20 && r > b + 20;
+    case Hue::Green:
+        return g > r + 15 && g > b + 15;
+    case Hue::Blue:
+        return b > r + 20 && b > g;
+    case Hue::Yellow:
+        return r > b + 50 && g > b + 50;
+    case Hue::Cyan:
+        return g > r + 30 && b > r + 30;
+    case Hue::Any:
+        return true;
     }
     return false;
 }
@@ -86,12 +92,24 @@ struct Expectation {
 // Pieces solid at their origin (rings, the torus and the petal's base are not), each with the
 // colour family it is painted in, so a projection landing on a neighbour fails as well.
 constexpr Expectation kSolidPieces[] = {
-    {"Box", Hue::Blue},         {"Rounded Box", Hue::Any},  {"Sphere", Hue::Red},
-    {"Cylinder", Hue::Green},   {"Capsule", Hue::Yellow},   {"Gear", Hue::Red},
-    {"Pop Bubble", Hue::Cyan},  {"Disc", Hue::Blue},        {"Grid", Hue::Green},
-    {"Star", Hue::Yellow},      {"Circle", Hue::Red},       {"Rounded Rect", Hue::Green},
-    {"Gradient", Hue::Blue},    {"Radial Gradient", Hue::Yellow}, {"Button", Hue::Blue},
-    {"Bubble", Hue::Red},       {"Half Pressed", Hue::Red}, {"Dimple", Hue::Red},
+    {"Box", Hue::Blue},
+    {"Rounded Box", Hue::Any},
+    {"Sphere", Hue::Red},
+    {"Cylinder", Hue::Green},
+    {"Capsule", Hue::Yellow},
+    {"Gear", Hue::Red},
+    {"Pop Bubble", Hue::Cyan},
+    {"Disc", Hue::Blue},
+    {"Grid", Hue::Green},
+    {"Star", Hue::Yellow},
+    {"Circle", Hue::Red},
+    {"Rounded Rect", Hue::Green},
+    {"Gradient", Hue::Blue},
+    {"Radial Gradient", Hue::Yellow},
+    {"Button", Hue::Blue},
+    {"Bubble", Hue::Red},
+    {"Half Pressed", Hue::Red},
+    {"Dimple", Hue::Red},
     // A user-interface element: the centre of its screen rectangle.
     {"Controls Button", Hue::Blue},
 };

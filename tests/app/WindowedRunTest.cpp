@@ -9,11 +9,10 @@ namespace {
 TEST(WindowedRun, UnderXvfbGivesTheHeadlessPicture) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const TestFolder folder;
-    const std::string run = "--scene Sandbox --frames 30 --dt 0.016666666666666666 --size 540x960 --seed 3 "
-                            "--prefs prefs.json --screenshot 30:";
-    const ProgramResult windowed =
-        runProgram(folder.path(), run + "window.png --dump 30:window.json",
-                   "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x720x24'");
+    // The check's own command; only the seed is added, for the sparkles.
+    const std::string run = "--scene Sandbox --frames 60 --seed 3 --prefs prefs.json --screenshot 30:";
+    const ProgramResult windowed = runProgram(folder.path(), run + "window.png --dump 30:window.json",
+                                              "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1280x720x24'");
     ASSERT_EQ(windowed.exitCode, 0) << windowed.err;
     const ProgramResult headless = runProgram(folder.path(), run + "headless.png --headless");
     ASSERT_EQ(headless.exitCode, 0) << headless.err;

@@ -23,8 +23,7 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     return words;
 }
 
-template <class T>
-bool parseNumber(std::string_view word, T& out) {
+template <class T> bool parseNumber(std::string_view word, T& out) {
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, out);
     return ec == std::errc{} && ptr == end;

@@ -16,11 +16,10 @@
 //
 // Main thread only, between frames.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/base/Math.h"
 

@@ -13,10 +13,14 @@ struct Rumble {
 // Short and light for a tick, longer and heavier for outcomes.
 Rumble rumbleFor(HapticType type) {
     switch (type) {
-    case HapticType::Selection: return {0x1800, 0x4000, 20};
-    case HapticType::SoftImpact: return {0x4000, 0x3000, 35};
-    case HapticType::Success: return {0x6000, 0x8000, 90};
-    case HapticType::Warning: return {0xA000, 0xA000, 140};
+    case HapticType::Selection:
+        return {0x1800, 0x4000, 20};
+    case HapticType::SoftImpact:
+        return {0x4000, 0x3000, 35};
+    case HapticType::Success:
+        return {0x6000, 0x8000, 90};
+    case HapticType::Warning:
+        return {0xA000, 0xA000, 140};
     }
     return {0, 0, 0};
 }

@@ -11,10 +11,9 @@
 // window units to pixels.
 //
 // Main thread only; owned by the window backend, which feeds it every event.
+#include <SDL.h>
 #include <cstdint>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/engine/base/Math.h"
 #include "platform/engine/core/Input.h"

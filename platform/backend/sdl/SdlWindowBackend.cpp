@@ -54,9 +54,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create(World& world, const S
 }
 
 SdlWindowBackend::SdlWindowBackend(World& world, const SdlWindowSettings& settings, std::unique_ptr<GlContext> context)
-    : world_(world),
-      settings_(settings),
-      context_(std::move(context)),
+    : world_(world), settings_(settings), context_(std::move(context)),
       input_(SdlInputOptions{settings.mouseAsTouch.value_or(SDL_GetNumTouchDevices() == 0)}) {
     controllersInitialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!controllersInitialised_) logLine(std::string("No gamepad support, rumble is off: ") + SDL_GetError());
@@ -154,7 +152,8 @@ double SdlWindowBackend::nextFrameSeconds() {
 void SdlWindowBackend::endFrame() {
     // With vsync the swap has already waited for the display; without it (some drivers,
     // virtual displays) this keeps the loop from spinning faster than the display shows.
-    const auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameInterval_));
+    const auto due =
+        frameStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameInterval_));
     if (due - Clock::now() > std::chrono::milliseconds(1)) std::this_thread::sleep_until(due);
 }
 

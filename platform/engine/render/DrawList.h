@@ -64,7 +64,7 @@ struct DrawBatch {
     TextureId texture;       // Quads
     uint32_t firstIndex = 0; // Quads: range of indices()
     uint32_t indexCount = 0;
-    uint32_t meshDraw = 0;   // Mesh: index into meshDraws()
+    uint32_t meshDraw = 0; // Mesh: index into meshDraws()
 };
 
 class DrawList {

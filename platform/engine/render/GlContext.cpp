@@ -1,10 +1,9 @@
-#include <epoxy/gl.h>
-
 #include "platform/engine/render/GlContext.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cstdlib>
+#include <epoxy/gl.h>
 
 #include "platform/engine/base/Log.h"
 

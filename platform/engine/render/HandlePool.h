@@ -8,8 +8,7 @@
 
 namespace cb {
 
-template <class Id, class T>
-class HandlePool {
+template <class Id, class T> class HandlePool {
 public:
     Id insert(T value) {
         uint32_t index;
@@ -44,8 +43,7 @@ public:
         return out;
     }
 
-    template <class F>
-    void forEach(F&& visit) {
+    template <class F> void forEach(F&& visit) {
         for (Slot& slot : slots_)
             if (slot.value) visit(*slot.value);
     }

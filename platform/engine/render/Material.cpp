@@ -7,8 +7,7 @@ namespace cb {
 namespace {
 constexpr std::string_view kColor = "_Color";
 
-template <class V>
-auto findProperty(V& list, std::string_view property) {
+template <class V> auto findProperty(V& list, std::string_view property) {
     return std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == property; });
 }
 } // namespace
@@ -31,8 +30,7 @@ void Material::setColor(std::string_view property, Color c) {
         extraColors_.emplace_back(std::string(property), c);
 }
 
-template <class Self>
-auto Material::knownFloat(Self& self, std::string_view property) -> decltype(&self.rim_) {
+template <class Self> auto Material::knownFloat(Self& self, std::string_view property) -> decltype(&self.rim_) {
     if (property == "_Glossiness") return &self.glossiness_;
     if (property == "_Specular") return &self.specular_;
     if (property == "_Rim") return &self.rim_;

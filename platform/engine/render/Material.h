@@ -66,8 +66,7 @@ public:
 
 private:
     // The field behind a built-in float property, or nullptr; const follows the material's.
-    template <class Self>
-    static auto knownFloat(Self& self, std::string_view property) -> decltype(&self.rim_);
+    template <class Self> static auto knownFloat(Self& self, std::string_view property) -> decltype(&self.rim_);
 
     Color color_{1, 1, 1, 1};
     float glossiness_ = 0.5f;

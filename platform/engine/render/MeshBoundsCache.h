@@ -9,8 +9,7 @@ namespace cb {
 
 // Whether `weak` still refers to the object `strong` owns. Compares ownership, not
 // addresses: a new object may be made where a freed one was.
-template <class T>
-bool refersTo(const std::weak_ptr<T>& weak, const std::shared_ptr<T>& strong) {
+template <class T> bool refersTo(const std::weak_ptr<T>& weak, const std::shared_ptr<T>& strong) {
     return strong && !weak.expired() && !weak.owner_before(strong) && !strong.owner_before(weak);
 }
 

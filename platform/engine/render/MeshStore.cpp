@@ -1,9 +1,8 @@
-#include <epoxy/gl.h>
-
 #include "platform/engine/render/MeshStore.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <epoxy/gl.h>
 
 #include "platform/engine/base/Log.h"
 

@@ -20,8 +20,8 @@ struct GpuMesh {
         uint32_t indexCount = 0;
     };
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0; // GL names
-    std::vector<Range> submeshes; // empty when the mesh could not be drawn
-    Vec3 center{0};               // local bounding sphere of all vertices
+    std::vector<Range> submeshes;                                // empty when the mesh could not be drawn
+    Vec3 center{0};                                              // local bounding sphere of all vertices
     float radius = 0;
 };
 

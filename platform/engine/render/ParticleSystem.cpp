@@ -93,8 +93,8 @@ void ParticleSystem::emitOne() {
     Particle p;
     p.lifetime = std::max(1e-3f, random(startLifetime));
     p.size = std::max(0.0f, random(startSize));
-    p.color = startColors.empty() ? startColor
-                                  : startColors[size_t(world().random().range(0, int(startColors.size())))];
+    p.color =
+        startColors.empty() ? startColor : startColors[size_t(world().random().range(0, int(startColors.size())))];
     const float speed = random(startSpeed);
     if (simulationSpace == Space::World) {
         p.position = transform().transformPoint(from);

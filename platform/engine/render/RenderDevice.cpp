@@ -1,10 +1,9 @@
-#include <epoxy/gl.h>
-
 #include "platform/engine/render/RenderDevice.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/base/Log.h"
@@ -78,8 +77,8 @@ bool RenderDevice::buildMeshProgram(MeshProgram& p, const char* name, std::strin
 bool RenderDevice::buildPrograms() {
     const bool lit = buildMeshProgram(lit_, "lit", BuiltinShaders::litFragment);
     const bool unlit = buildMeshProgram(unlit_, "unlit", BuiltinShaders::unlitFragment);
-    const bool quad = quad_.program.build("quad", BuiltinShaders::quadVertex, BuiltinShaders::quadFragment,
-                                          context_.gles());
+    const bool quad =
+        quad_.program.build("quad", BuiltinShaders::quadVertex, BuiltinShaders::quadFragment, context_.gles());
     quad_.viewProjection = quad_.program.uniform("u_viewProjection");
     quad_.texture = quad_.program.uniform("u_texture");
     return lit && unlit && quad;
@@ -94,7 +93,8 @@ void RenderDevice::createQuadBuffers() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
     const auto stride = GLsizei(sizeof(QuadVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
     glEnableVertexAttribArray(2);
@@ -118,10 +118,21 @@ void RenderDevice::resize(IVec2 size) {
 }
 
 TextureId RenderDevice::createTexture(const Image& image, TextureOptions options) {
+    context_.makeCurrent();
     return textures_.create(image, options);
 }
 
-bool RenderDevice::updateTexture(TextureId id, const Image& image) { return textures_.update(id, image); }
+bool RenderDevice::ownTexture(TextureId id, const char* action) {
+    const bool managed = id == whiteTexture_ || id == particleTexture_ || textures_.managed(id);
+    if (managed) logLine(std::string("render device: ") + action + " refused, the texture is the device's own");
+    return !managed;
+}
+
+bool RenderDevice::updateTexture(TextureId id, const Image& image) {
+    if (!ownTexture(id, "update")) return false;
+    context_.makeCurrent();
+    return textures_.update(id, image);
+}
 
 void RenderDevice::refreshImage(const std::shared_ptr<const Image>& image) {
     context_.makeCurrent();
@@ -129,11 +140,28 @@ void RenderDevice::refreshImage(const std::shared_ptr<const Image>& image) {
 }
 
 void RenderDevice::destroyTexture(TextureId id) {
-    if (id == whiteTexture_ || id == particleTexture_) return;
+    if (!ownTexture(id, "destroy")) return;
+    context_.makeCurrent();
     textures_.destroy(id);
 }
 
+MeshId RenderDevice::createMesh(const Mesh& mesh) {
+    context_.makeCurrent();
+    return meshes_.create(mesh);
+}
+
+bool RenderDevice::updateMesh(MeshId id, const Mesh& mesh) {
+    context_.makeCurrent();
+    return meshes_.update(id, mesh);
+}
+
+void RenderDevice::destroyMesh(MeshId id) {
+    context_.makeCurrent();
+    meshes_.destroy(id);
+}
+
 void RenderDevice::beginFrame(const CameraView& camera, const LightSetup& light) {
+    context_.makeCurrent();
     if (!context_.headless()) resize(context_.drawableSize());
     drawList_.begin(camera, size());
     light_ = light;
@@ -223,7 +251,6 @@ void RenderDevice::endFrame() {
     frameOpen_ = false;
     if (!ready_) return;
     context_.makeCurrent();
-    textures_.finishUploads();
     target_.bindForDrawing();
     clearView();
     uploadQuads();
@@ -241,7 +268,8 @@ void RenderDevice::clearView() {
     const CameraView& camera = drawList_.camera();
     const Vec2 size(target_.size());
     const int x = int(std::lround(camera.viewport.x * size.x)), y = int(std::lround(camera.viewport.y * size.y));
-    const int w = int(std::lround(camera.viewport.width * size.x)), h = int(std::lround(camera.viewport.height * size.y));
+    const int w = int(std::lround(camera.viewport.width * size.x)),
+              h = int(std::lround(camera.viewport.height * size.y));
     glViewport(x, y, w, h);
     if (camera.clear == ClearMode::None) return;
     glEnable(GL_SCISSOR_TEST);

@@ -65,7 +65,9 @@ public:
     IVec2 size() const { return target_.size(); }
     void resize(IVec2 size);
 
-    // Textures. Ids stay valid until destroyTexture or the device's end.
+    // Textures of your own. Ids stay valid until destroyTexture or the device's end. The
+    // textures of shared images (below) and the built-in ones are managed by the device:
+    // updating or destroying those is refused with a log line.
     TextureId createTexture(const Image& image, TextureOptions options = {});
     bool updateTexture(TextureId id, const Image& image);
     void destroyTexture(TextureId id);
@@ -84,9 +86,9 @@ public:
     TextureId particleTexture() const { return particleTexture_; }
 
     // Meshes. meshFor re-uploads a shared mesh whenever its version() changed.
-    MeshId createMesh(const Mesh& mesh) { return meshes_.create(mesh); }
-    bool updateMesh(MeshId id, const Mesh& mesh) { return meshes_.update(id, mesh); }
-    void destroyMesh(MeshId id) { meshes_.destroy(id); }
+    MeshId createMesh(const Mesh& mesh);
+    bool updateMesh(MeshId id, const Mesh& mesh);
+    void destroyMesh(MeshId id);
     MeshId meshFor(const std::shared_ptr<const Mesh>& mesh) { return meshes_.cached(mesh); }
 
     // Frame.
@@ -96,14 +98,12 @@ public:
     void submitSprite(const Sprite& sprite, const Mat4& world, Color color, bool flipX = false, bool flipY = false,
                       int sortingOrder = 0);
     // One submesh with one material; an invalid id, a stale id or a missing submesh draws nothing.
-    void submitMesh(MeshId mesh, uint32_t submesh, const Material& material, const Mat4& world,
-                    int sortingOrder = 0);
+    void submitMesh(MeshId mesh, uint32_t submesh, const Material& material, const Mat4& world, int sortingOrder = 0);
     // World-space points; width in world units.
     void submitLine(std::span<const Vec3> points, float width, Color color, int sortingOrder = 0, bool loop = false);
     // One particle system; an invalid texture means particleTexture().
-    void submitParticles(std::span<const Vec3> positions, std::span<const Color> colors,
-                         std::span<const float> sizes, int sortingOrder = 0, TextureId texture = {},
-                         Rect uv = {0, 0, 1, 1});
+    void submitParticles(std::span<const Vec3> positions, std::span<const Color> colors, std::span<const float> sizes,
+                         int sortingOrder = 0, TextureId texture = {}, Rect uv = {0, 0, 1, 1});
     // User interface and text: a rectangle in target pixels from the bottom-left, a uv
     // rectangle of the texture (invalid texture = plain colour), an optional clip rectangle.
     void submitScreenQuad(Rect rect, Rect uvRect, TextureId texture, Color color,
@@ -151,6 +151,7 @@ private:
     void drawQuads(const DrawBatch& batch);
     void enterPass(DrawPass pass);
     void bindTexture(TextureId id);
+    bool ownTexture(TextureId id, const char* action);
     void collectGarbage();
 
     GlContext& context_;

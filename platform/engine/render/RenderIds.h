@@ -7,8 +7,7 @@
 
 namespace cb {
 
-template <class Tag>
-struct RenderId {
+template <class Tag> struct RenderId {
     uint32_t index = 0;
     uint32_t generation = 0; // 0 = no object
     explicit operator bool() const { return generation != 0; }
@@ -24,7 +23,8 @@ struct TextureRegion {
     Rect uv{0, 0, 1, 1};
     // `inner` (0..1 of the image) as a part of the texture.
     Rect map(Rect inner) const {
-        return {uv.x + inner.x * uv.width, uv.y + inner.y * uv.height, inner.width * uv.width, inner.height * uv.height};
+        return {uv.x + inner.x * uv.width, uv.y + inner.y * uv.height, inner.width * uv.width,
+                inner.height * uv.height};
     }
 };
 

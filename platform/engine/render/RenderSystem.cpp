@@ -69,7 +69,8 @@ void RenderSystem::remove(Renderer& renderer) {
 }
 
 void RenderSystem::add(ParticleSystem& particles) {
-    if (std::find(particles_.begin(), particles_.end(), &particles) == particles_.end()) particles_.push_back(&particles);
+    if (std::find(particles_.begin(), particles_.end(), &particles) == particles_.end())
+        particles_.push_back(&particles);
 }
 
 void RenderSystem::remove(ParticleSystem& particles) { std::erase(particles_, &particles); }
@@ -96,7 +97,7 @@ void RenderSystem::sceneUnloading(Scene& scene) {
 Camera* RenderSystem::viewingCamera() const {
     if (Camera* main = Camera::main(world())) return main;
     Camera* best = nullptr;
-    for (Camera* c : world().findObjectsOfType<Camera>())
+    for (Camera* c : world().cameras())
         if (!best || c->depth < best->depth) best = c;
     return best;
 }
@@ -124,7 +125,8 @@ void RenderSystem::buildFrame() {
         for (Renderer* r : renderers_) r->submit(*device_);
     for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw(*device_);
     device_->prepareFrame();
-    lastSubmitMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    lastSubmitMilliseconds_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void RenderSystem::render() {

@@ -1,8 +1,7 @@
-#include <epoxy/gl.h>
-
 #include "platform/engine/render/RenderTarget.h"
 
 #include <algorithm>
+#include <epoxy/gl.h>
 #include <string>
 
 #include "platform/engine/base/Log.h"

@@ -1,8 +1,7 @@
-#include <epoxy/gl.h>
-
 #include "platform/engine/render/ShaderProgram.h"
 
 #include <algorithm>
+#include <epoxy/gl.h>
 #include <utility>
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include <epoxy/gl.h>
-
 #include "platform/engine/render/TextureStore.h"
 
 #include <algorithm>
+#include <epoxy/gl.h>
 #include <vector>
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/render/TexturePixels.h"
 
 namespace cb {
 
@@ -14,35 +14,16 @@ namespace {
 // Pages of 1024 x 1024 take images up to 256 on a side; larger ones get their own texture.
 constexpr int kPageSize = 1024;
 constexpr int kLargestAtlasImage = 256;
-// Every cell repeats its image's edge pixels this far around it, and cells start on
-// multiples of it: two mip levels down, neighbours still never blend into each other.
-constexpr int kCellPadding = 1;
+// Every cell repeats its image's edge pixels this far around it, and cells start and end
+// on multiples of it: down to the last of the atlas's mip levels, each cell's texels are
+// its own and neighbours never blend into each other.
+constexpr int kCellPadding = 4;
 constexpr int kAtlasMipLevels = 2;
 
-std::vector<uint8_t> premultiplied(const Image& image) {
-    std::vector<uint8_t> out = image.bytes();
-    for (size_t i = 0; i + 3 < out.size(); i += 4) {
-        const unsigned a = out[i + 3];
-        for (size_t c = 0; c < 3; ++c) out[i + c] = uint8_t((out[i + c] * a + 127) / 255);
-    }
-    return out;
-}
-// The image premultiplied, with its edge pixels repeated kCellPadding times all round.
-std::vector<uint8_t> paddedCell(const Image& image) {
-    const std::vector<uint8_t> pixels = premultiplied(image);
-    const int w = image.width(), h = image.height();
-    const int cw = w + 2 * kCellPadding, ch = h + 2 * kCellPadding;
-    std::vector<uint8_t> out(size_t(cw) * size_t(ch) * 4);
-    for (int y = 0; y < ch; ++y) {
-        const int sy = std::clamp(y - kCellPadding, 0, h - 1);
-        for (int x = 0; x < cw; ++x) {
-            const int sx = std::clamp(x - kCellPadding, 0, w - 1);
-            const size_t from = (size_t(sy) * size_t(w) + size_t(sx)) * 4;
-            const size_t to = (size_t(y) * size_t(cw) + size_t(x)) * 4;
-            for (size_t c = 0; c < 4; ++c) out[to + c] = pixels[from + c];
-        }
-    }
-    return out;
+int alignToCell(int v) { return (v + kCellPadding - 1) / kCellPadding * kCellPadding; }
+
+void uploadLevel(int level, IVec2 origin, IVec2 size, const std::vector<uint8_t>& pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 bool fitsAtlas(const Image& image) {
@@ -56,13 +37,21 @@ TextureStore::TextureStore() : packer_(kPageSize, kCellPadding) {}
 TextureStore::~TextureStore() { releaseAll(); }
 
 void TextureStore::upload(Texture& texture, const Image& image) {
-    const std::vector<uint8_t> pixels = premultiplied(image);
-    texture.size = {image.width(), image.height()};
+    std::vector<uint8_t> pixels = premultipliedPixels(image);
+    IVec2 size{image.width(), image.height()};
+    texture.size = size;
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
     const TextureOptions& o = texture.options;
+    int level = 0;
+    for (;;) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (!o.mipmaps || size == IVec2(1)) break;
+        pixels = halvedPixels(pixels, size);
+        size = halvedSize(size);
+        ++level;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     const GLint magnify = o.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint minify = !o.mipmaps ? magnify : (o.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
     const GLint wrap = o.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -70,7 +59,6 @@ void TextureStore::upload(Texture& texture, const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (o.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 TextureId TextureStore::create(const Image& image, TextureOptions options) {
@@ -99,6 +87,11 @@ void TextureStore::destroy(TextureId id) {
 IVec2 TextureStore::size(TextureId id) const {
     const Texture* texture = textures_.get(id);
     return texture ? texture->size : IVec2(0, 0);
+}
+
+bool TextureStore::managed(TextureId id) const {
+    const bool page = std::any_of(pages_.begin(), pages_.end(), [&](const AtlasPage& p) { return p.texture == id; });
+    return page || std::any_of(cache_.begin(), cache_.end(), [&](const auto& entry) { return entry.second.id == id; });
 }
 
 unsigned TextureStore::glName(TextureId id) const {
@@ -144,13 +137,7 @@ std::optional<TextureStore::AtlasCell> TextureStore::addToAtlas(const std::share
     const IVec2 size{image->width(), image->height()};
     const auto placement = packer_.place(size + IVec2(2 * kCellPadding));
     if (!placement) return std::nullopt;
-    while (int(pages_.size()) <= placement->page) {
-        AtlasPage page;
-        page.texture = create(Image(kPageSize, kPageSize), TextureOptions{});
-        glBindTexture(GL_TEXTURE_2D, glName(page.texture));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasMipLevels);
-        pages_.push_back(page);
-    }
+    while (int(pages_.size()) <= placement->page) addPage();
     const AtlasCell cell{image, placement->page, placement->origin, size};
     writeCell(cell, *image);
     ++pages_[size_t(cell.page)].liveCells;
@@ -158,14 +145,37 @@ std::optional<TextureStore::AtlasCell> TextureStore::addToAtlas(const std::share
     return cell;
 }
 
+void TextureStore::addPage() {
+    // Transparent to start with; filtering, like a sprite's, clamps and uses the mip levels.
+    Texture texture;
+    texture.options = TextureOptions{};
+    texture.size = {kPageSize, kPageSize};
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    IVec2 size{kPageSize, kPageSize};
+    for (int level = 0; level <= kAtlasMipLevels; ++level, size = halvedSize(size)) {
+        const std::vector<uint8_t> clear(size_t(size.x) * size_t(size.y) * 4, 0);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasMipLevels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pages_.push_back({textures_.insert(texture), 0});
+}
+
 void TextureStore::writeCell(const AtlasCell& cell, const Image& image) {
-    const std::vector<uint8_t> pixels = paddedCell(image);
-    AtlasPage& page = pages_[size_t(cell.page)];
-    glBindTexture(GL_TEXTURE_2D, glName(page.texture));
+    IVec2 size{alignToCell(image.width() + 2 * kCellPadding), alignToCell(image.height() + 2 * kCellPadding)};
+    std::vector<uint8_t> pixels = extrudedCell(image, kCellPadding, size);
+    glBindTexture(GL_TEXTURE_2D, glName(pages_[size_t(cell.page)].texture));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, cell.origin.x, cell.origin.y, image.width() + 2 * kCellPadding,
-                    image.height() + 2 * kCellPadding, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    page.dirty = true;
+    for (int level = 0;; ++level) {
+        uploadLevel(level, cell.origin >> level, size, pixels);
+        if (level == kAtlasMipLevels) break;
+        pixels = halvedPixels(pixels, size);
+        size = halvedSize(size);
+    }
 }
 
 void TextureStore::dropCell(const AtlasCell& cell) {
@@ -185,15 +195,6 @@ void TextureStore::refresh(const std::shared_ptr<const Image>& image) {
     dropCell(it->second);
     cells_.erase(it);
     region(image);
-}
-
-void TextureStore::finishUploads() {
-    for (AtlasPage& page : pages_) {
-        if (!page.dirty) continue;
-        glBindTexture(GL_TEXTURE_2D, glName(page.texture));
-        glGenerateMipmap(GL_TEXTURE_2D);
-        page.dirty = false;
-    }
 }
 
 void TextureStore::collectExpired() {

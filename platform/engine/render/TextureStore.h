@@ -30,6 +30,8 @@ public:
     bool update(TextureId id, const Image& image);
     void destroy(TextureId id);
     IVec2 size(TextureId id) const;
+    // Whether the texture belongs to a shared image or an atlas page (and so is managed here).
+    bool managed(TextureId id) const;
     // GL name, 0 for an invalid or stale id.
     unsigned glName(TextureId id) const;
 
@@ -40,8 +42,6 @@ public:
     TextureRegion region(const std::shared_ptr<const Image>& image);
     // Uploads a shared image's pixels again, in its texture and its atlas cell.
     void refresh(const std::shared_ptr<const Image>& image);
-    // Rebuilds the mip levels of atlas pages written since; call before drawing.
-    void finishUploads();
     // Releases the textures and atlas cells of images nobody holds any more.
     void collectExpired();
     // Deletes every GL texture; call while the context is still current.
@@ -66,10 +66,10 @@ private:
     struct AtlasPage {
         TextureId texture;
         int liveCells = 0;
-        bool dirty = false;
     };
     void upload(Texture& texture, const Image& image);
     std::optional<AtlasCell> addToAtlas(const std::shared_ptr<const Image>& image);
+    void addPage();
     void writeCell(const AtlasCell& cell, const Image& image);
     void dropCell(const AtlasCell& cell);
     TextureRegion regionOf(const AtlasCell& cell) const;

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <map>
-
 #include "platform/slicing/CapTriangulator.h"
+
+#include <gtest/gtest.h>
+#include <map>
 
 namespace cb {
 namespace {
@@ -75,13 +74,25 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
         Polygon polygon;
         double area;
     } cases[] = {
-        {"square with collinear runs", [] { Polygon p; p.addDividedLoop(rectangle(0, 0, 4, 2), 7); return p; }(), 8},
+        {"square with collinear runs",
+         [] {
+             Polygon p;
+             p.addDividedLoop(rectangle(0, 0, 4, 2), 7);
+             return p;
+         }(),
+         8},
         {"L with collinear runs",
-         [] { Polygon p; p.addDividedLoop({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, 3); return p; }(), 5},
+         [] {
+             Polygon p;
+             p.addDividedLoop({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, 3);
+             return p;
+         }(),
+         5},
         {"comb",
          [] {
              Polygon p;
-             p.addLoop({{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+             p.addLoop(
+                 {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
              return p;
          }(),
          11},
@@ -116,8 +127,8 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
 
 TEST(CapTriangulator, SkipsLoopsWithoutArea) {
     Polygon polygon;
-    polygon.addLoop({{0, 0}, {1, 0}, {2, 0}, {1, 0}});           // there and back along a line
-    polygon.addLoop({{5, 5}, {6, 5}, {7, 5.0000001}, {6, 5}});         // the same, with rounding
+    polygon.addLoop({{0, 0}, {1, 0}, {2, 0}, {1, 0}});              // there and back along a line
+    polygon.addLoop({{5, 5}, {6, 5}, {7, 5.0000001}, {6, 5}});      // the same, with rounding
     polygon.addLoop(rectangle(10, 10, 10.000001, 10.000001, true)); // a hole in nothing
     CapTriangulator triangulator;
     std::vector<uint32_t> triangles;

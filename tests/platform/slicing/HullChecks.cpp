@@ -12,15 +12,13 @@ namespace {
 
 using DVec3 = glm::dvec3;
 
-template <typename Visit>
-void forEachTriangle(const Mesh& mesh, size_t submesh, Visit visit) {
+template <typename Visit> void forEachTriangle(const Mesh& mesh, size_t submesh, Visit visit) {
     const std::vector<uint32_t>& idx = mesh.submeshes[submesh];
     for (size_t t = 0; t + 2 < idx.size(); t += 3)
         visit(DVec3(mesh.positions[idx[t]]), DVec3(mesh.positions[idx[t + 1]]), DVec3(mesh.positions[idx[t + 2]]));
 }
 
-template <typename Visit>
-void forEachTriangle(const Mesh& mesh, Visit visit) {
+template <typename Visit> void forEachTriangle(const Mesh& mesh, Visit visit) {
     for (size_t s = 0; s < mesh.submeshes.size(); ++s) forEachTriangle(mesh, s, visit);
 }
 
@@ -51,9 +49,12 @@ bool isClosed(const Mesh& mesh) {
     for (const auto& sub : mesh.submeshes) {
         for (size_t t = 0; t + 2 < sub.size(); t += 3) {
             for (int k = 0; k < 3; ++k) {
-                const PositionKey from = keyOf(mesh.positions[sub[t + k]]), to = keyOf(mesh.positions[sub[t + (k + 1) % 3]]);
-                if (from < to) ++balance[{from, to}];
-                else --balance[{to, from}];
+                const PositionKey from = keyOf(mesh.positions[sub[t + k]]),
+                                  to = keyOf(mesh.positions[sub[t + (k + 1) % 3]]);
+                if (from < to)
+                    ++balance[{from, to}];
+                else
+                    --balance[{to, from}];
             }
         }
     }
@@ -124,6 +125,11 @@ double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFron
     const DVec3 n = glm::normalize(DVec3(normal)), origin(point);
     const DVec3 u = glm::normalize(glm::cross(n, std::abs(n.x) < 0.9 ? DVec3(1, 0, 0) : DVec3(0, 1, 0)));
     const DVec3 v = glm::cross(n, u);
+    const double onPlane = 1e-5 * largestCoordinate(mesh);
+    auto distance = [&](DVec3 p) {
+        const double d = glm::dot(p - origin, n);
+        return std::abs(d) <= onPlane ? 0.0 : d;
+    };
     double twice = 0;
     forEachTriangle(mesh, [&](DVec3 a, DVec3 b, DVec3 c) {
         const DVec3 corner[3] = {a, b, c};
@@ -131,7 +137,7 @@ double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFron
         int crossings = 0;
         for (int k = 0; k < 3; ++k) {
             const DVec3 p = corner[k], q = corner[(k + 1) % 3];
-            const double dp = glm::dot(p - origin, n), dq = glm::dot(q - origin, n);
+            const double dp = distance(p), dq = distance(q);
             const bool pFront = onPlaneInFront ? dp >= 0 : dp > 0, qFront = onPlaneInFront ? dq >= 0 : dq > 0;
             if (pFront == qFront) continue;
             const DVec3 x = p + (q - p) * (dp / (dp - dq)) - origin;

@@ -29,9 +29,9 @@ double outlineLength(const Mesh& mesh, size_t submesh);
 // Largest magnitude of any position coordinate.
 double largestCoordinate(const Mesh& mesh);
 // Area of the section of a closed mesh by the plane, from the mesh alone: the boundary
-// integral over the segment every crossing triangle leaves in the plane. Vertices exactly on
-// the plane count as in front of it, or behind it: the two differ only where a face lies in
-// the plane.
+// integral over the segment every crossing triangle leaves in the plane. Vertices on the
+// plane (within 1e-5 of the coordinates' size, the slicer's rule) count as in front of it,
+// or behind it: the two differ only where a face lies in the plane.
 double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFront = true);
 
 // What is wrong with a cut of a closed mesh whose cap went into a new last submesh, or ""

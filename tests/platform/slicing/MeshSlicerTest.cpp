@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
+
+#include "platform/engine/base/Log.h"
+#include "platform/slicing.h"
 
 #include "HullChecks.h"
 #include "SliceTestMeshes.h"
-#include "platform/engine/base/Log.h"
-#include "platform/slicing.h"
 
 namespace cb {
 namespace {
@@ -29,7 +29,9 @@ std::vector<Vec2> star() {
     return outline;
 }
 
-std::vector<Vec2> lShape() { return {{-0.5f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.5f}, {-0.5f, 1.5f}}; }
+std::vector<Vec2> lShape() {
+    return {{-0.5f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.5f}, {-0.5f, 1.5f}};
+}
 
 double outlineArea(const std::vector<Vec2>& outline) {
     double twice = 0;
@@ -100,12 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"BarThroughAVertexRow", [] { return soapBar(2000); }, {0, 0, 0}, {-1, 0, 0}, kSection},
         CutCase{"BarThroughRoundedEdges", [] { return soapBar(2000); }, {1.9f, 0, 1.1f}, {1, 0.2f, 1}, kSection},
         CutCase{"StarAcross", [] { return starPrism(star(), 1); }, {0, 0, 0.1f}, {0, 0, 1}, outlineArea(star())},
-        CutCase{"StarAlongSeveralPoints", [] { return starPrism(star(), 1); }, {0, 0.05f, 0}, {0, 1, 0},
+        CutCase{"StarAlongSeveralPoints",
+                [] { return starPrism(star(), 1); },
+                {0, 0.05f, 0},
+                {0, 1, 0},
                 chordLength(star(), 0.05)},
         CutCase{"LAcross", [] { return starPrism(lShape(), 1); }, {0, 0, 0.2f}, {0, 0, -1}, 3.0},
         CutCase{"LAlongItsInnerFace", [] { return starPrism(lShape(), 1); }, {0, 0.5f, 0}, {0, 1, 0}, 1.0, 1.0},
         CutCase{"TorusThroughAVertexRing", [] { return torus(1, 0.35f, 32, 16); }, {0, 0, 0}, {0, 1, 0}, kTorusAnnulus},
-        CutCase{"TorusIntoTwoTubes", [] { return torus(1, 0.35f, 32, 16); }, {0, 0, 0}, {1, 0, 0},
+        CutCase{"TorusIntoTwoTubes",
+                [] { return torus(1, 0.35f, 32, 16); },
+                {0, 0, 0},
+                {1, 0, 0},
                 2 * polygonArea(16, 0.35)},
         CutCase{"TorusTilted", [] { return torus(1, 0.35f, 32, 16); }, {0.05f, 0.02f, 0}, {0.1f, 1, 0.05f}, kSection}),
     [](const ::testing::TestParamInfo<CutCase>& param) { return std::string(param.param.name); });
@@ -137,7 +145,8 @@ Mesh attributedBox() {
         mesh.colors.push_back(Color(0.5f + 0.2f * p.x, 0.5f + 0.2f * p.y, 0.5f + 0.2f * p.z, 1));
     }
     const std::vector<uint32_t> all = mesh.submeshes[0];
-    mesh.submeshes = {std::vector<uint32_t>(all.begin(), all.begin() + 18), std::vector<uint32_t>(all.begin() + 18, all.end())};
+    mesh.submeshes = {std::vector<uint32_t>(all.begin(), all.begin() + 18),
+                      std::vector<uint32_t>(all.begin() + 18, all.end())};
     return mesh;
 }
 
@@ -228,7 +237,8 @@ TEST(MeshSlicer, DicesARoundedBarIntoSixteenClosedCellsPerLayer) {
                 if (!cut) continue;
                 cells.push_back(cut->backHull);
                 const bool last = i + 2 == zSlices;
-                if (last || !slicer.slice(cut->frontHull, zPlane(i + 1), Vec3(0, 0, 1))) cells.push_back(cut->frontHull);
+                if (last || !slicer.slice(cut->frontHull, zPlane(i + 1), Vec3(0, 0, 1)))
+                    cells.push_back(cut->frontHull);
                 piece = std::move(cut->frontHull);
             }
         }
@@ -307,15 +317,23 @@ TEST(MeshSlicer, RefusesUnusableInputWithOneLogLine) {
         Vec3 normal;
         const char* line;
     } cases[] = {
-        {"index out of range", [](Mesh& m) { m.submeshes[0][4] = 9999; }, {1, 0, 0},
-         "Mesh slicer: mesh 'rounded box' has mismatched vertex arrays or indices out of range; nothing cut"},
-        {"short normal array", [](Mesh& m) { m.normals.pop_back(); }, {1, 0, 0},
-         "Mesh slicer: mesh 'rounded box' has mismatched vertex arrays or indices out of range; nothing cut"},
-        {"broken triangle list", [](Mesh& m) { m.submeshes[0].pop_back(); }, {1, 0, 0},
-         "Mesh slicer: mesh 'rounded box' has mismatched vertex arrays or indices out of range; nothing cut"},
-        {"not a number", [](Mesh& m) { m.positions[3].y = std::nanf(""); }, {1, 0, 0},
-         "Mesh slicer: mesh 'rounded box' has non-finite vertex positions; nothing cut"},
-        {"zero normal", [](Mesh&) {}, {0, 0, 0}, "Mesh slicer: the cutting plane has no usable point or normal; nothing cut"},
+        {"index out of range",
+         [](Mesh& m) { m.submeshes[0][4] = 9999; },
+         {1, 0, 0},
+         "Slicing mesh \"rounded box\": vertex arrays of different lengths or an index out of range; not cut"},
+        {"short normal array",
+         [](Mesh& m) { m.normals.pop_back(); },
+         {1, 0, 0},
+         "Slicing mesh \"rounded box\": vertex arrays of different lengths or an index out of range; not cut"},
+        {"broken triangle list",
+         [](Mesh& m) { m.submeshes[0].pop_back(); },
+         {1, 0, 0},
+         "Slicing mesh \"rounded box\": vertex arrays of different lengths or an index out of range; not cut"},
+        {"not a number",
+         [](Mesh& m) { m.positions[3].y = std::nanf(""); },
+         {1, 0, 0},
+         "Slicing mesh \"rounded box\": vertex positions that are not finite; not cut"},
+        {"zero normal", [](Mesh&) {}, {0, 0, 0}, "Slicing plane without a usable point or normal; nothing cut"},
     };
     MeshSlicer slicer;
     for (const auto& c : cases) {

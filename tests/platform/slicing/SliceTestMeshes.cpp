@@ -26,7 +26,8 @@ std::vector<float> axisSteps(float half, float radius, int arcSteps, int flatSte
     const float inner = half - radius;
     std::vector<float> band; // strictly between inner and half
     if (radius > 0)
-        for (int j = 1; j < arcSteps; ++j) band.push_back(inner + radius * std::tan(float(j) * 0.7853982f / float(arcSteps)));
+        for (int j = 1; j < arcSteps; ++j)
+            band.push_back(inner + radius * std::tan(float(j) * 0.7853982f / float(arcSteps)));
     std::vector<float> steps{-half};
     for (auto it = band.rbegin(); it != band.rend(); ++it) steps.push_back(-*it);
     const int firstFlat = radius > 0 ? 0 : 1, lastFlat = radius > 0 ? flatSteps : flatSteps - 1;

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "HullChecks.h"
-#include "SliceTestMeshes.h"
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/slicing.h"
+
+#include "HullChecks.h"
+#include "SliceTestMeshes.h"
 
 namespace cb {
 namespace {
@@ -113,7 +114,8 @@ TEST_F(SlicedHullTest, KeepsAnUnmaterialedObjectDrawnPlain) {
     bar->getComponent<MeshRenderer>()->setSharedMaterials({});
     std::optional<SlicedHull> cut = slice(*bar, planePoint, planeNormal, crossSection);
     ASSERT_TRUE(cut.has_value());
-    const std::vector<MaterialPtr>& materials = cut->createFrontHull(*bar, crossSection).getComponent<MeshRenderer>()->sharedMaterials();
+    const std::vector<MaterialPtr>& materials =
+        cut->createFrontHull(*bar, crossSection).getComponent<MeshRenderer>()->sharedMaterials();
     ASSERT_EQ(materials.size(), 2u);
     ASSERT_NE(materials[0], nullptr);
     EXPECT_EQ(materials[0]->shader, ShaderKind::Lit);

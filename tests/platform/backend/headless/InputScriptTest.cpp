@@ -1,9 +1,8 @@
 #include "platform/backend/headless/InputScript.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace cb {
 namespace {
@@ -110,23 +109,20 @@ TEST_P(InputScriptErrors, NameTheLineAndTheMistake) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, InputScriptErrors,
-    ::testing::Values(BadScript{"1 tap 3 4", 1, "unknown command \"tap\""},
-                      BadScript{"# header\n\n1 down 1 2\n  \n2 jump", 5, "unknown command \"jump\""},
-                      BadScript{"12", 1, "expected a frame number and a command"},
-                      BadScript{"x down 1 2", 1, "frame \"x\""}, BadScript{"0 down 1 2", 1, "frame \"0\""},
-                      BadScript{"-3 down 1 2", 1, "frame \"-3\""},
-                      BadScript{"5 key A\n3 key B", 2, "frame 3 is before frame 5 of an earlier line"},
-                      BadScript{"1 down 1", 1, "down takes 2 arguments (x y), got 1"},
-                      BadScript{"1 move 1 2 3", 1, "move takes 2 arguments"},
-                      BadScript{"1 touch 2 3", 1, "touch takes 3 arguments"},
-                      BadScript{"1 lift", 1, "lift takes 1 argument (finger), got 0"},
-                      BadScript{"1 down a 2", 1, "coordinate \"a\""}, BadScript{"1 down 2 nan", 1, "coordinate \"nan\""},
-                      BadScript{"1 down 1e99 2", 1, "coordinate \"1e99\""},
-                      BadScript{"1 touch -1 2 3", 1, "finger \"-1\""}, BadScript{"1 touch 1.5 2 3", 1, "finger \"1.5\""},
-                      BadScript{"1 touch 1 2 3\n2 lift 4", 2, "finger 4 is not down"},
-                      BadScript{"1 key Foo", 1, "unknown key \"Foo\""},
-                      BadScript{"1 up 3 4", 1, "the pointer is not down"},
-                      BadScript{"1 down 1 2\n2 down 1 2", 2, "the pointer is already down"}));
+    ::testing::Values(
+        BadScript{"1 tap 3 4", 1, "unknown command \"tap\""},
+        BadScript{"# header\n\n1 down 1 2\n  \n2 jump", 5, "unknown command \"jump\""},
+        BadScript{"12", 1, "expected a frame number and a command"}, BadScript{"x down 1 2", 1, "frame \"x\""},
+        BadScript{"0 down 1 2", 1, "frame \"0\""}, BadScript{"-3 down 1 2", 1, "frame \"-3\""},
+        BadScript{"5 key A\n3 key B", 2, "frame 3 is before frame 5 of an earlier line"},
+        BadScript{"1 down 1", 1, "down takes 2 arguments (x y), got 1"},
+        BadScript{"1 move 1 2 3", 1, "move takes 2 arguments"}, BadScript{"1 touch 2 3", 1, "touch takes 3 arguments"},
+        BadScript{"1 lift", 1, "lift takes 1 argument (finger), got 0"}, BadScript{"1 down a 2", 1, "coordinate \"a\""},
+        BadScript{"1 down 2 nan", 1, "coordinate \"nan\""}, BadScript{"1 down 1e99 2", 1, "coordinate \"1e99\""},
+        BadScript{"1 touch -1 2 3", 1, "finger \"-1\""}, BadScript{"1 touch 1.5 2 3", 1, "finger \"1.5\""},
+        BadScript{"1 touch 1 2 3\n2 lift 4", 2, "finger 4 is not down"},
+        BadScript{"1 key Foo", 1, "unknown key \"Foo\""}, BadScript{"1 up 3 4", 1, "the pointer is not down"},
+        BadScript{"1 down 1 2\n2 down 1 2", 2, "the pointer is already down"}));
 
 TEST(InputScript, LoadsAFileAndReportsAMissingOne) {
     const std::string path = ::testing::TempDir() + "/input_script_test.txt";

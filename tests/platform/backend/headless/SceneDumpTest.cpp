@@ -1,9 +1,8 @@
 #include "platform/backend/headless/SceneDump.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "platform/engine/core/Camera.h"
 #include "platform/engine/core/TestWorld.h"

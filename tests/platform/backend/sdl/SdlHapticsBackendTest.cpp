@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/SdlHapticsBackend.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

@@ -80,8 +80,7 @@ TEST_F(SdlInputTest, MousePositionsArePixelsFromTheBottomLeft) {
 TEST_F(SdlInputTest, OnlyTheLeftButtonPressesAndSdlCopiesOfTouchesAreIgnored) {
     frame({mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
            mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-           mouseMotion(50, 50, SDL_TOUCH_MOUSEID),
-           finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)});
+           mouseMotion(50, 50, SDL_TOUCH_MOUSEID), finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)});
     EXPECT_FALSE(input_.pointerPressedThisFrame());
     EXPECT_EQ(input_.pointerPosition(), Vec2(0));
     EXPECT_EQ(input_.touchCount(), 0);

@@ -1,8 +1,7 @@
 #include "platform/backend/sdl/SdlPlatform.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/engine/core/AppServices.h"
 
@@ -11,7 +10,7 @@ namespace {
 
 TEST(SdlPlatform, PlatformNamesAreTheEnginesOwn) {
     const std::pair<const char*, const char*> names[] = {
-        {"Linux", "Linux"}, {"Windows", "Windows"}, {"Mac OS X", "OSX"},
+        {"Linux", "Linux"},     {"Windows", "Windows"},  {"Mac OS X", "OSX"},
         {"Android", "Android"}, {"iOS", "IPhonePlayer"}, {"FreeBSD", "FreeBSD"},
     };
     for (const auto& [sdl, engine] : names) EXPECT_EQ(enginePlatformName(sdl), engine) << sdl;

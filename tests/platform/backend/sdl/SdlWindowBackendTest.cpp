@@ -2,11 +2,10 @@
 // a display, fed events through SDL's own queue.
 #include "platform/backend/sdl/SdlWindowBackend.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <thread>
 #include <unistd.h>
@@ -92,7 +91,8 @@ TEST_F(SdlWindowBackendTest, QueuedMouseEventsReachTheNextFrame) {
     frame();
     const IVec2 screen = world_->screenSize();
     EXPECT_TRUE(world_->input().pointerPressedThisFrame());
-    EXPECT_EQ(world_->input().pointerPosition(), Vec2(20.5f * screen.x / 180.0f, (320 - 300 - 0.5f) * screen.y / 320.0f));
+    EXPECT_EQ(world_->input().pointerPosition(),
+              Vec2(20.5f * screen.x / 180.0f, (320 - 300 - 0.5f) * screen.y / 320.0f));
     pushMouseButton(SDL_MOUSEBUTTONUP, 20, 300);
     frame();
     EXPECT_TRUE(world_->input().pointerReleasedThisFrame());

@@ -1,7 +1,6 @@
 #include "platform/engine/render/BlendShapes.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace cb {

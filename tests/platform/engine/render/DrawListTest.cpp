@@ -1,14 +1,15 @@
 #include "platform/engine/render/DrawList.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace cb {
 namespace {
 
 // Orthographic camera at z = -10 looking along +Z, two world units tall and wide.
-CameraView frontCamera() { return CameraView::orthographic(Vec3(0, 0, -10), Quat(1, 0, 0, 0), 1.0f, 1.0f, 0.1f, 100.0f); }
+CameraView frontCamera() {
+    return CameraView::orthographic(Vec3(0, 0, -10), Quat(1, 0, 0, 0), 1.0f, 1.0f, 0.1f, 100.0f);
+}
 
 SpriteDraw spriteAt(Vec3 position, int order, TextureId texture = {}) {
     SpriteDraw s;
@@ -32,10 +33,10 @@ protected:
 TEST_F(DrawListTest, BlendedItemsGoBySortingOrderThenFarToNearThenSubmission) {
     const TextureId a{0, 1}, b{1, 1};
     // Alternate textures so that every sprite is its own batch and the order is visible.
-    list.addSprite(spriteAt({0.0f, 0, 5}, 1, a));  // near, higher order: last
-    list.addSprite(spriteAt({0.1f, 0, 1}, 0, b));  // nearest among order 0
-    list.addSprite(spriteAt({0.2f, 0, 9}, 0, a));  // farthest among order 0: first
-    list.addSprite(spriteAt({0.3f, 0, 4}, 0, b));  // same depth as the next: submitted first
+    list.addSprite(spriteAt({0.0f, 0, 5}, 1, a)); // near, higher order: last
+    list.addSprite(spriteAt({0.1f, 0, 1}, 0, b)); // nearest among order 0
+    list.addSprite(spriteAt({0.2f, 0, 9}, 0, a)); // farthest among order 0: first
+    list.addSprite(spriteAt({0.3f, 0, 4}, 0, b)); // same depth as the next: submitted first
     list.addSprite(spriteAt({0.4f, 0, 4}, 0, a));
     list.finish();
     std::vector<float> xs;
@@ -155,9 +156,9 @@ TEST_F(DrawListTest, ParticlesAreSquaresFacingTheCamera) {
 TEST_F(DrawListTest, MeshesOutsideTheViewAreDropped) {
     MeshDraw draw;
     draw.mesh = {0, 1};
-    list.addMesh(draw, RenderQueue::Geometry, 0, Vec3(5, 0, 0), 1.0f);   // beyond the right edge
+    list.addMesh(draw, RenderQueue::Geometry, 0, Vec3(5, 0, 0), 1.0f);    // beyond the right edge
     list.addMesh(draw, RenderQueue::Geometry, 0, Vec3(1.5f, 0, 0), 1.0f); // overlaps it
-    list.addMesh(draw, RenderQueue::Geometry, 0, Vec3(0, 0, -20), 1.0f); // behind the camera
+    list.addMesh(draw, RenderQueue::Geometry, 0, Vec3(0, 0, -20), 1.0f);  // behind the camera
     list.finish();
     EXPECT_EQ(list.meshDraws().size(), 1u);
     EXPECT_EQ(list.droppedMeshes(), 2u);

@@ -1,7 +1,6 @@
 #include "platform/engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "platform/engine/core/TestWorld.h"

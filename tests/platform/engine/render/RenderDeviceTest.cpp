@@ -1,9 +1,8 @@
 #include "platform/engine/render/RenderDevice.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stb_image.h>
 #include <vector>
@@ -213,7 +212,7 @@ TEST_P(RenderDeviceTest, LinesAndParticlesAreDrawn) {
     expectColor(image, 10, 32, Color(1, 1, 0));
     expectColor(image, 10, 40, kClear);
     expectColor(image, 48, 48, Color(0, 0, 1), 0.1f); // centre of the soft dot
-    expectColor(image, 56, 56, kClear, 0.05f);       // its corner is transparent
+    expectColor(image, 56, 56, kClear, 0.05f);        // its corner is transparent
 }
 
 TEST_P(RenderDeviceTest, InvalidMeshDrawsNothingAndSaysSo) {
@@ -278,29 +277,44 @@ TEST_P(RenderDeviceTest, TexturesUpdateAndDestroyedIdsDrawWhite) {
 }
 
 TEST_P(RenderDeviceTest, SmallSpriteImagesShareAnAtlasWithoutBleeding) {
-    // Two small images side by side in the atlas, one large one on its own.
+    // Two small images next to each other in the atlas, one large one on its own.
     auto blue = std::make_shared<Sprite>();
-    blue->image = std::make_shared<Image>(16, 16, Color(0, 0, 1, 1));
-    blue->pixelsPerUnit = 32.0f; // half a unit
+    blue->image = std::make_shared<Image>(4, 4, Color(0, 0, 1, 1));
+    blue->pixelsPerUnit = 4.0f; // one unit: each texel 8 pixels wide
     auto red = std::make_shared<Sprite>(*blue);
-    red->image = std::make_shared<Image>(16, 16, Color(1, 0, 0, 1));
+    red->image = std::make_shared<Image>(4, 4, Color(1, 0, 0, 1));
     auto large = std::make_shared<Sprite>(*blue);
     large->image = std::make_shared<Image>(300, 300, Color(0, 1, 0, 1));
     large->pixelsPerUnit = 600.0f;
-    const Mat4 left = glm::translate(Mat4(1.0f), Vec3(-0.5f, 0, 0));
-    const Mat4 tiny = glm::translate(Mat4(1.0f), Vec3(0.5f, 0, 0)) * glm::scale(Mat4(1.0f), Vec3(0.25f));
-    const Image image = draw([&](RenderDevice& d) {
-        d.submitSprite(*blue, left, Color());
-        d.submitSprite(*red, tiny, Color()); // drawn 4 pixels wide: from a small mip level
+    const Mat4 far = glm::translate(Mat4(1.0f), Vec3(5, 0, 0)); // off screen
+    const Mat4 tiny = glm::scale(Mat4(1.0f), Vec3(0.125f));     // 4 pixels: a small mip level
+    const Image magnified = draw([&](RenderDevice& d) {
+        d.submitSprite(*blue, far, Color());
+        d.submitSprite(*red, Mat4(1.0f), Color());
     });
     EXPECT_EQ(device().stats().drawCalls, 1u);
-    expectColor(image, 16, 32, Color(0, 0, 1));
-    expectColor(image, 48, 32, Color(1, 0, 0), 0.05f);
+    // Linear filtering at the sprite's edges reads past them: still its own colour there.
+    for (int x : {16, 47}) expectColor(magnified, x, 32, Color(1, 0, 0), 0.05f);
+    const Image minified = draw([&](RenderDevice& d) { d.submitSprite(*red, tiny, Color()); });
+    expectColor(minified, 32, 32, Color(1, 0, 0), 0.05f);
     draw([&](RenderDevice& d) {
-        d.submitSprite(*blue, left, Color());
+        d.submitSprite(*blue, far, Color());
         d.submitSprite(*large, Mat4(1.0f), Color());
     });
     EXPECT_EQ(device().stats().drawCalls, 2u);
+}
+
+TEST_P(RenderDeviceTest, DeviceOwnedTexturesAreNeitherReplacedNorDestroyed) {
+    Sprite sprite;
+    sprite.image = std::make_shared<Image>(4, 4, Color(1, 0, 0, 1));
+    sprite.pixelsPerUnit = 4.0f;
+    const TextureId page = device().imageRegion(sprite.image).texture;
+    EXPECT_FALSE(device().updateTexture(page, Image(2, 2, Color(0, 1, 0, 1))));
+    device().destroyTexture(page);
+    device().destroyTexture(device().particleTexture());
+    EXPECT_EQ(device().textureSize(page), IVec2(1024, 1024));
+    EXPECT_NE(device().textureSize(device().particleTexture()), IVec2(0, 0));
+    expectColor(draw([&](RenderDevice& d) { d.submitSprite(sprite, Mat4(1.0f), Color()); }), 32, 32, Color(1, 0, 0));
 }
 
 TEST_P(RenderDeviceTest, RefreshedImagesShowTheirNewPixels) {

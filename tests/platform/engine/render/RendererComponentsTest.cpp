@@ -173,5 +173,15 @@ TEST(RenderSystem, HoldsExactlyTheActiveEnabledRenderers) {
     EXPECT_TRUE(world.logged("screenshot never.png: no renderer attached"));
 }
 
+TEST(RenderSystem, EachSceneStartsWithTheDefaultLightUnlessItSetsItsOwn) {
+    TestWorld world;
+    world.addScene("Dim", [](World& w) { w.system<RenderSystem>().light().intensity = 0.2f; });
+    world.addScene("Plain", [](World&) {});
+    world.openScene(0);
+    EXPECT_EQ(world.system<RenderSystem>().light().intensity, 0.2f);
+    world.openScene(1);
+    EXPECT_EQ(world.system<RenderSystem>().light().intensity, LightSetup{}.intensity);
+}
+
 } // namespace
 } // namespace cb
