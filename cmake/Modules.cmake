@@ -56,7 +56,9 @@ function(calmbox_module name folder)
     calmbox_target_defaults(test_${name})
     target_link_libraries(test_${name} PRIVATE calmbox_${name} ${test_deps} GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+      # One variable only: discovered tests keep just the first of a list. Audio falls back to
+      # no device by itself; GL needs the offscreen driver when there is no display.
+      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
   endif()
 endfunction()
 

@@ -37,11 +37,23 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
     nodes_.clear();
     runs_.clear();
     rings_.clear();
+    areas_.clear();
+    bool anyHole = false;
+    for (size_t i = 0; i + 1 < loopStarts.size(); ++i) {
+        areas_.push_back(signedArea(points, loopPoints.data() + loopStarts[i], loopStarts[i + 1] - loopStarts[i]));
+        anyHole |= areas_.back() < 0;
+    }
     for (size_t i = 0; i + 1 < loopStarts.size(); ++i) {
         const uint32_t* loop = loopPoints.data() + loopStarts[i];
         const uint32_t count = loopStarts[i + 1] - loopStarts[i];
-        const double area = signedArea(points, loop, count);
-        if (area != 0) addRing(loop, count, area);
+        if (areas_[i] == 0) continue;
+        // Without holes anywhere a convex loop is zipped as it stands; rings are for the rest.
+        if (!anyHole && areas_[i] > 0 && isConvexLoop(loop, count)) {
+            const size_t start = triangles_->size();
+            if (zip(loop, count)) continue;
+            triangles_->resize(start);
+        }
+        addRing(loop, count, areas_[i]);
     }
     owner_.assign(rings_.size(), -1);
     for (size_t r = 0; r < rings_.size(); ++r)
@@ -149,10 +161,13 @@ void CapTriangulator::triangulateArea(const Ring& outer, const std::vector<uint3
     secondTry_ = false;
     holeRings_.clear();
     for (uint32_t h : holes) holeRings_.push_back(rings_[h]);
-    if (holes.empty() && isConvex(outer))
+    if (holes.empty() && isConvex(outer)) {
+        if (zip(runs_.data() + outer.base, outer.count)) return;
+        triangles_->resize(start);
         fan(outer);
-    else
+    } else {
         clipWithHoles(outer, holeRings_);
+    }
     if (dropped_ == 0) return;
 
     triangles_->resize(start);
@@ -180,6 +195,30 @@ void CapTriangulator::clipWithHoles(Ring outer, const std::vector<Ring>& holes) 
     clipEars(outer.first, outer.size);
 }
 
+// Every point a left turn, or straight on within kFlatTurn, and the edge directions turning
+// once around.
+bool CapTriangulator::isConvexLoop(const uint32_t* loop, uint32_t m) const {
+    int changes = 0, firstSign = 0, lastSign = 0;
+    for (uint32_t k = 0; k < m; ++k) {
+        const Point a = at(loop[k == 0 ? m - 1 : k - 1]), b = at(loop[k]), c = at(loop[k + 1 == m ? 0 : k + 1]);
+        const Point ab = b - a, bc = c - b;
+        const double cross = ab.x * bc.y - ab.y * bc.x;
+        if (cross <= 0 &&
+            (glm::dot(ab, bc) <= 0 || cross * cross > kFlatTurn * kFlatTurn * glm::dot(ab, ab) * glm::dot(bc, bc)))
+            return false;
+        const int sign = (bc.y > 0) - (bc.y < 0);
+        if (sign != 0) {
+            if (firstSign == 0)
+                firstSign = sign;
+            else if (sign != lastSign)
+                ++changes;
+            lastSign = sign;
+        }
+    }
+    if (lastSign != firstSign) ++changes;
+    return changes <= 2;
+}
+
 // Strictly convex corners whose edge directions turn once around.
 bool CapTriangulator::isConvex(const Ring& ring) const {
     int changes = 0, firstSign = 0, lastSign = 0;
@@ -200,6 +239,51 @@ bool CapTriangulator::isConvex(const Ring& ring) const {
     } while (node != ring.first);
     if (lastSign != firstSign) ++changes;
     return changes <= 2;
+}
+
+// Zips a whole loop of m points from its first point along the sweep to its last: the two
+// sides are followed from that start, each step taking the next point of the side whose
+// next point comes first along the sweep (or of the other side, where that triangle would
+// not turn counter-clockwise). The sweep runs along the longer extent, tilted a little so
+// that no flat side lies across it and each end is one corner. False, with some triangles
+// already added, when a step has no good triangle.
+bool CapTriangulator::zip(const uint32_t* loop, uint32_t m) {
+    Point lo = at(loop[0]), hi = lo;
+    for (uint32_t k = 1; k < m; ++k) {
+        lo = glm::min(lo, at(loop[k]));
+        hi = glm::max(hi, at(loop[k]));
+    }
+    const Point sweep = hi.x - lo.x >= hi.y - lo.y ? Point(1, 1e-3) : Point(1e-3, 1);
+    auto key = [&](uint32_t k) { return glm::dot(at(loop[k]), sweep); };
+    auto before = [&](uint32_t k) { return k == 0 ? m - 1 : k - 1; };
+    auto after = [&](uint32_t k) { return k + 1 == m ? 0 : k + 1; };
+    uint32_t first = 0;
+    for (uint32_t k = 1; k < m; ++k)
+        if (key(k) < key(first)) first = k;
+    // a walks the loop backwards from the first point, b forwards; the part still to cover
+    // runs from b forwards to a.
+    uint32_t a = before(first), b = after(first);
+    if (!emitIfLeft(loop[a], loop[first], loop[b])) return false;
+    for (uint32_t left = m - 1; left > 3; --left) {
+        const uint32_t nextA = before(a), nextB = after(b);
+        const bool aFirst = key(nextA) < key(nextB);
+        if (aFirst && emitIfLeft(loop[nextA], loop[a], loop[b])) {
+            a = nextA;
+        } else if (emitIfLeft(loop[a], loop[b], loop[nextB])) {
+            b = nextB;
+        } else if (!aFirst && emitIfLeft(loop[nextA], loop[a], loop[b])) {
+            a = nextA;
+        } else {
+            return false;
+        }
+    }
+    return m == 3 || emitIfLeft(loop[b], loop[after(b)], loop[a]);
+}
+
+bool CapTriangulator::emitIfLeft(uint32_t a, uint32_t b, uint32_t c) {
+    if (!turnsLeft(at(a), at(b), at(c))) return false;
+    triangles_->insert(triangles_->end(), {a, b, c});
+    return true;
 }
 
 void CapTriangulator::fan(const Ring& ring) {

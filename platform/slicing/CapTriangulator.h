@@ -3,12 +3,15 @@
 // plane's 2D frame: counter-clockwise loops bound areas, clockwise loops are holes in the
 // smallest counter-clockwise loop around them.
 //
-// Flat faces leave long runs of (nearly) collinear points. Those points are set aside
-// first, so the work is done on the corners only: a fan when the corners form a convex
-// polygon (the common cross-section of a bar, O(n)), ear clipping with bridged holes
-// otherwise. The set-aside points are then put back by fanning each triangle edge that
-// carried a run from the vertex opposite it, so every outline point stays a triangle vertex
-// and the cap shares every edge with the hull around it. Points hold float values, so every
+// A convex outline (the common cross-section of a bar) is zipped, O(n): its two sides from
+// one end to the other are joined by triangles taken in order along its longer extent, so a
+// later cut across the cap crosses a few triangles rather than a whole fan of them.
+// Otherwise, and should zipping fail, flat faces' long runs of (nearly) collinear points are
+// set aside first, so the work is done on the corners only: a fan when the corners form a
+// convex polygon, ear clipping with bridged holes otherwise. The set-aside points are then
+// put back by fanning each triangle edge that carried a run from the vertex opposite it. In
+// every case each outline point stays a triangle vertex, so the cap shares every edge with
+// the hull around it. Points hold float values, so every
 // orientation test is exact. Every triangle must turn counter-clockwise; if one does not
 // (float noise on very short outline edges can fool the flatness test), the area is done
 // again by ear clipping, setting aside only exactly collinear points. An outline that float
@@ -63,6 +66,9 @@ private:
     void triangulateArea(const Ring& outer, const std::vector<uint32_t>& holes);
     void clipWithHoles(Ring outer, const std::vector<Ring>& holes);
     bool isConvex(const Ring& ring) const;
+    bool isConvexLoop(const uint32_t* loop, uint32_t count) const;
+    bool zip(const uint32_t* loop, uint32_t count);
+    bool emitIfLeft(uint32_t a, uint32_t b, uint32_t c);
     void fan(const Ring& ring);
     bool bridgeHole(Ring& outer, const Ring& hole);
     uint32_t bridgeTarget(const Ring& outer, uint32_t holeNode) const;
@@ -87,7 +93,8 @@ private:
     std::vector<uint32_t> runs_; // each ring's loop, rotated to start at a corner
     std::vector<uint32_t> corners_;
     std::vector<Ring> rings_;
-    std::vector<int> owner_; // per ring: the area a hole belongs to, -1 for areas and orphans
+    std::vector<double> areas_; // per loop
+    std::vector<int> owner_;    // per ring: the area a hole belongs to, -1 for areas and orphans
     std::vector<Ring> holeRings_;
 };
 

@@ -219,25 +219,16 @@ void MeshSlicer::takeScratch(std::vector<uint32_t>& triangles, const uint32_t* b
 void MeshSlicer::startHull(Mesh& hull, const std::vector<uint32_t>& vertices, size_t extra) const {
     const Mesh& src = *mesh_;
     hull.name = src.name;
-    const size_t count = vertices.size();
-    hull.positions.reserve(count + extra);
-    hull.positions.resize(count);
-    for (size_t i = 0; i < count; ++i) hull.positions[i] = src.positions[vertices[i]];
-    if (!src.normals.empty()) {
-        hull.normals.reserve(count + extra);
-        hull.normals.resize(count);
-        for (size_t i = 0; i < count; ++i) hull.normals[i] = src.normals[vertices[i]];
-    }
-    if (!src.uvs.empty()) {
-        hull.uvs.reserve(count + extra);
-        hull.uvs.resize(count);
-        for (size_t i = 0; i < count; ++i) hull.uvs[i] = src.uvs[vertices[i]];
-    }
-    if (!src.colors.empty()) {
-        hull.colors.reserve(count + extra);
-        hull.colors.resize(count);
-        for (size_t i = 0; i < count; ++i) hull.colors[i] = src.colors[vertices[i]];
-    }
+    auto gather = [&](auto& to, const auto& from) {
+        if (from.empty()) return;
+        to.reserve(vertices.size() + extra);
+        to.resize(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) to[i] = from[vertices[i]];
+    };
+    gather(hull.positions, src.positions);
+    gather(hull.normals, src.normals);
+    gather(hull.uvs, src.uvs);
+    gather(hull.colors, src.colors);
 }
 
 // The waiting triangles come grouped by submesh; each group's new triangles are gathered and

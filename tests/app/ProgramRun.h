@@ -55,12 +55,11 @@ private:
 
 // Runs `prefix calmbox arguments` in `folder` through the shell; arguments are shell words.
 // The program gets no audio device and the offscreen video driver (a prefix may change
-// that), and leak reports skip what system libraries keep until the process ends.
+// that), and unless told otherwise, leak reports skip what system libraries keep.
 inline ProgramResult runProgram(const std::filesystem::path& folder, const std::string& arguments,
                                 const std::string& prefix = "") {
-    const std::string environment =
-        std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ") +
-        "LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=" + CALMBOX_LSAN_SUPPRESSIONS + "\" ";
+    const std::string environment = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ") +
+                                    "LSAN_OPTIONS=\"${LSAN_OPTIONS:-suppressions=" + CALMBOX_LSAN_SUPPRESSIONS + "}\" ";
     const std::string command = "cd '" + folder.string() + "' && " + environment + prefix + " '" + CALMBOX_PROGRAM +
                                 "' " + arguments + " > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());

@@ -61,4 +61,6 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioDevice::setPaused(bool paused) { SDL_PauseAudioDevice(deviceId_, paused ? 1 : 0); }
+
 } // namespace cb

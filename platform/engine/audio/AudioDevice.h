@@ -22,6 +22,8 @@ public:
 
     // The SDL driver in use, e.g. "pulseaudio" or "dummy".
     const std::string& driverName() const { return driverName_; }
+    // Holds the output (silence, the mix does not advance) or lets it run again.
+    void setPaused(bool paused);
 
 private:
     AudioDevice(unsigned int deviceId, std::string driverName);

@@ -20,6 +20,11 @@ void AudioSystem::render() {
     mixer_.releaseFinishedClips();
 }
 
+// A paused app (focus lost) holds its sound where it is, as the frame clock holds.
+void AudioSystem::applicationPaused(bool paused) {
+    if (device_) device_->setPaused(paused);
+}
+
 void AudioSystem::add(AudioSource& source) { sources_.push_back(&source); }
 
 void AudioSystem::remove(AudioSource& source) { std::erase(sources_, &source); }

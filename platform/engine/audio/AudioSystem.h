@@ -46,6 +46,7 @@ public:
     void clearPlayed() { played_.clear(); }
 
     void render() override;
+    void applicationPaused(bool paused) override;
 
     // For AudioSource: its voices, its registration from onEnable and onDisable, and the
     // record of what it played.

@@ -30,6 +30,8 @@ public:
     virtual void sceneLoaded(Scene& /*scene*/) {}
     // Before a scene's objects are destroyed.
     virtual void sceneUnloading(Scene& /*scene*/) {}
+    // The application lost (true) or regained (false) focus; no frames run while paused.
+    virtual void applicationPaused(bool /*paused*/) {}
 
 private:
     World& world_;

@@ -73,6 +73,7 @@ void World::setPaused(bool paused) {
         prefs_->flush();
         input_.reset();
     }
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->applicationPaused(paused);
 }
 
 void World::shutdown() { prefs_->flushAndWait(); }
