@@ -33,6 +33,7 @@ struct AppOptions {
     std::vector<FrameCapture> dumps;
     std::string prefsPath; // empty: the per-user data folder's prefs.json
     std::optional<uint64_t> seed;
+    std::optional<double> adFillRate; // the simulated ad network's fill rate, 0 to 1
     bool listScenes = false;
 };
 

@@ -83,6 +83,7 @@ struct RawArguments {
     double frameSeconds = 0;
     std::string size;
     uint64_t seed = 0;
+    double adFillRate = 1;
     std::vector<std::string> screenshots;
     std::vector<std::string> dumps;
 };
@@ -115,6 +116,9 @@ void declareOptions(CLI::App& app, AppOptions& o, RawArguments& raw) {
     app.add_option("--seed", raw.seed, "Seed of every random choice of the run")
         ->check(wholeNumberFrom(0))
         ->type_name("N");
+    app.add_option("--ad-fill", raw.adFillRate, "Fill rate of the simulated ad network, 0 to 1 (default: build setting)")
+        ->check(CLI::Range(0.0, 1.0))
+        ->type_name("RATE");
     app.add_flag("--list-scenes", o.listScenes, "Print the build's scenes, index and name, one a line, and end");
 }
 
@@ -123,6 +127,7 @@ void applyRaw(const CLI::App& app, const RawArguments& raw, AppOptions& o) {
     if (app.count("--dt")) o.frameSeconds = raw.frameSeconds;
     if (app.count("--size")) o.size = parseSize(raw.size);
     if (app.count("--seed")) o.seed = raw.seed;
+    if (app.count("--ad-fill")) o.adFillRate = raw.adFillRate;
     o.screenshots = toCaptures(raw.screenshots);
     o.dumps = toCaptures(raw.dumps);
 }

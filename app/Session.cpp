@@ -168,6 +168,7 @@ int runSession(const AppOptions& options) {
     World world(worldOptions(options));
     seedRandom(world, options);
     loadBuildSettings(world);
+    if (options.adFillRate) world.settings().set("adFillRate", *options.adFillRate);
     registerScenes(world);
     const int sceneIndex = resolveScene(world, options.scene);
     if (sceneIndex < 0) return ExitCode::badArguments;

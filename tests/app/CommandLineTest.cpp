@@ -9,7 +9,7 @@ TEST(CommandLine, HelpListsTheOptionsAndEndsWell) {
     const ProgramResult r = runProgram(TestFolder().path(), "--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--headless", "--scene", "--frames", "--dt", "--size", "--input", "--log",
-                               "--screenshot", "--dump", "--prefs", "--seed", "--list-scenes"})
+                               "--screenshot", "--dump", "--prefs", "--seed", "--ad-fill", "--list-scenes"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"--screenshot 0:out.png", "--screenshot"},
                       BadArguments{"--screenshot 5:", "--screenshot"}, BadArguments{"--dump x:d.json", "--dump"},
                       BadArguments{"--seed -3", "--seed"}, BadArguments{"--bogus", "--bogus"},
+                      BadArguments{"--ad-fill 1.5", "--ad-fill"}, BadArguments{"--ad-fill lots", "--ad-fill"},
                       BadArguments{"--scene Nowhere", "No scene \"Nowhere\" in the build (scenes: "},
                       BadArguments{"--scene 999", "No scene \"999\""},
                       BadArguments{"--frames 10 --screenshot 11:out.png", "after the last frame 10"},
