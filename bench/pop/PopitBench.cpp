@@ -24,9 +24,8 @@ void wiggle(cb::TestWorld& world, int frame) {
         world.moveTouch(f, {float(size.x) * (0.2f + 0.06f * float(f)) + dx, float(size.y) * (0.35f + 0.03f * float(f))});
 }
 
-void BM_PopitFrameTenFingers(benchmark::State& state) {
-    cb::TestWorld world;
-    world.addScene("Popit", scenes::buildPopitScene);
+// Opens the world's scene 0, puts ten fingers down and measures frames.
+void measureFramesWithTenFingers(cb::TestWorld& world, benchmark::State& state) {
     world.openScene(0);
     world.step(2);
     putTenFingersDown(world);
@@ -35,6 +34,12 @@ void BM_PopitFrameTenFingers(benchmark::State& state) {
         wiggle(world, frame++);
         world.step();
     }
+}
+
+void BM_PopitFrameTenFingers(benchmark::State& state) {
+    cb::TestWorld world;
+    world.addScene("Popit", scenes::buildPopitScene);
+    measureFramesWithTenFingers(world, state);
 }
 BENCHMARK(BM_PopitFrameTenFingers)->Unit(benchmark::kMicrosecond);
 
@@ -55,14 +60,7 @@ void BM_PopitStressBoardThousandBubbles(benchmark::State& state) {
         camera.orthographicSize = 7.0f;
         scenes::buildPopitBoard(w, design, nullptr).setActive(true);
     });
-    world.openScene(0);
-    world.step(2);
-    putTenFingersDown(world);
-    int frame = 0;
-    for (auto _ : state) {
-        wiggle(world, frame++);
-        world.step();
-    }
+    measureFramesWithTenFingers(world, state);
 }
 BENCHMARK(BM_PopitStressBoardThousandBubbles)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,6 @@
-// Meshes and planes made from the fuzzer's bytes. Closed meshes (rounded boxes, tori, star
-// prisms; turned, scaled, moved and dented) are cut up to eight times in a row, keeping one
-// hull or the other, and every cut must pass the invariants the tests check. Raw meshes (any
+// Meshes and planes made from the fuzzer's bytes. Solids (rounded boxes, tori, star prisms;
+// turned, scaled, moved and dented) are cut up to eight times in a row, keeping one hull or
+// the other, and every cut must pass the invariants the tests check. Raw meshes (any
 // bits as positions, any indices) must never crash and must give valid hulls, finite
 // wherever the mesh was.
 #include <bit>
@@ -56,9 +56,9 @@ Mesh closedMesh(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 2)) {
     case 0:
         return roundedBoxFrom(in);
-    case 1: {
+    case 1: { // coarser or fatter tori twist into themselves: not a solid any more
         const float ring = between(in, 0.5f, 2);
-        return slicetest::torus(ring, between(in, 0.05f, 0.9f) * ring, in.ConsumeIntegralInRange(3, 24),
+        return slicetest::torus(ring, between(in, 0.05f, 0.6f) * ring, in.ConsumeIntegralInRange(8, 24),
                                 in.ConsumeIntegralInRange(3, 16));
     }
     default:
@@ -80,12 +80,24 @@ Vec3 dent(Vec3 p, float amount) {
     return offset;
 }
 
+double shortestEdge(const Mesh& mesh) {
+    double shortest = std::numeric_limits<double>::infinity();
+    for (const auto& sub : mesh.submeshes)
+        for (size_t t = 0; t < sub.size(); ++t) {
+            const uint32_t next = sub[t % 3 == 2 ? t - 2 : t + 1];
+            shortest = std::min(shortest, double(glm::distance(mesh.positions[sub[t]], mesh.positions[next])));
+        }
+    return shortest;
+}
+
+// Dents stay well below the shortest edge, so no triangle folds over and the mesh stays a
+// solid.
 void placeAndDent(Mesh& mesh, FuzzedDataProvider& in) {
     const Quat turn =
         glm::normalize(Quat(between(in, -1, 1), between(in, -1, 1), between(in, -1, 1), between(in, 0.1f, 1)));
     const float scale = between(in, 0.05f, 20);
     const Vec3 move(between(in, -50, 50), between(in, -50, 50), between(in, -50, 50));
-    const float amount = in.ConsumeBool() ? 0.0f : between(in, 0, 0.01f);
+    const float amount = in.ConsumeBool() ? 0.0f : between(in, 0, 0.05f) * float(shortestEdge(mesh));
     for (Vec3& p : mesh.positions) p = move + turn * ((p + dent(p, amount)) * scale);
     for (Vec3& n : mesh.normals) n = turn * n;
     if (in.ConsumeBool()) {

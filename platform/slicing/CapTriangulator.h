@@ -11,14 +11,15 @@
 // convex polygon, ear clipping with bridged holes otherwise. The set-aside points are then
 // put back by fanning each triangle edge that carried a run from the vertex opposite it. In
 // every case each outline point stays a triangle vertex, so the cap shares every edge with
-// the hull around it. Points hold float values, so every
-// orientation test is exact. Every triangle must turn counter-clockwise; if one does not
-// (float noise on very short outline edges can fool the flatness test), the area is done
-// again by ear clipping, setting aside only exactly collinear points. An outline that float
-// rounding has folded over itself somewhere cannot be covered by counter-clockwise triangles
-// alone; there the second try covers the rest anyway (leaving out only triangles whose
-// corners are collinear), so every outline edge still gets its triangle and the hull stays
-// closed.
+// the hull around it.
+//
+// Points hold float values, so every orientation test is exact. Every triangle must turn
+// counter-clockwise; if one does not (float noise on very short outline edges can fool the
+// flatness test), the area is done again by ear clipping, setting aside only exactly
+// collinear points. An outline that float rounding has folded over itself somewhere cannot
+// be covered by counter-clockwise triangles alone; there the second try covers the rest
+// anyway (leaving out only triangles whose corners are collinear), so every outline edge
+// still gets its triangle and the hull stays closed.
 #include <cstdint>
 #include <vector>
 

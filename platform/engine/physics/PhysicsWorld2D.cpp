@@ -7,7 +7,7 @@
 
 #include "platform/engine/base/Log.h"
 #include "platform/engine/physics/ConvexPieces.h"
-#include "platform/engine/physics/SlotMap.h"
+#include "platform/engine/base/SlotMap.h"
 #include "platform/engine/physics/TouchingPairs.h"
 
 namespace cb {

@@ -6,7 +6,7 @@
 
 #include "platform/engine/base/Log.h"
 #include "platform/engine/physics/BulletShape.h"
-#include "platform/engine/physics/SlotMap.h"
+#include "platform/engine/base/SlotMap.h"
 #include "platform/engine/physics/TouchingPairs.h"
 
 namespace cb {

@@ -147,7 +147,7 @@ void MeshStore::collectExpired() {
 }
 
 void MeshStore::releaseAll() {
-    meshes_.forEach(deleteBuffers);
+    meshes_.forEach([](MeshId, GpuMesh& gpu) { deleteBuffers(gpu); });
     meshes_ = {};
     cache_.clear();
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/base/Math.h"
-#include "platform/engine/render/HandlePool.h"
+#include "platform/engine/base/SlotMap.h"
 #include "platform/engine/render/RenderIds.h"
 #include "platform/engine/resources/Mesh.h"
 
@@ -51,7 +51,7 @@ private:
     };
     void upload(GpuMesh& gpu, const Mesh& mesh);
 
-    HandlePool<MeshId, GpuMesh> meshes_;
+    SlotMap<GpuMesh, MeshId> meshes_;
     std::unordered_map<const Mesh*, CacheEntry> cache_;
 };
 

@@ -217,7 +217,7 @@ void TextureStore::collectExpired() {
 }
 
 void TextureStore::releaseAll() {
-    textures_.forEach([](Texture& texture) { glDeleteTextures(1, &texture.name); });
+    textures_.forEach([](TextureId, Texture& texture) { glDeleteTextures(1, &texture.name); });
     textures_ = {};
     cache_.clear();
     cells_.clear();

@@ -11,7 +11,7 @@
 
 #include "platform/engine/base/Math.h"
 #include "platform/engine/render/AtlasPacker.h"
-#include "platform/engine/render/HandlePool.h"
+#include "platform/engine/base/SlotMap.h"
 #include "platform/engine/render/RenderIds.h"
 #include "platform/engine/resources/Image.h"
 
@@ -74,7 +74,7 @@ private:
     void dropCell(const AtlasCell& cell);
     TextureRegion regionOf(const AtlasCell& cell) const;
 
-    HandlePool<TextureId, Texture> textures_;
+    SlotMap<Texture, TextureId> textures_;
     std::unordered_map<const Image*, CacheEntry> cache_;
     AtlasPacker packer_;
     std::vector<AtlasPage> pages_;

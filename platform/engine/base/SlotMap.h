@@ -1,13 +1,13 @@
 #pragma once
-// Storage behind the physics ids: values in stable slots, each slot with a generation that
-// moves on when its value is erased, so stale ids find nothing. Slot indices stay valid
-// while the value lives, which lets the libraries' objects carry them as user data.
+// Storage behind generational ids (physics bodies and shapes, GPU meshes and textures):
+// values in stable slots, each slot with a generation that moves on when its value is
+// removed, so a stale id never finds the slot's next value. Slot indices stay valid while the
+// value lives, which lets library objects carry them as user data. `Id` is any struct with
+// uint32_t `index` and `generation`, generation 0 meaning "no object".
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "platform/engine/physics/PhysicsId.h"
 
 namespace cb {
 
@@ -27,13 +27,17 @@ public:
         return Id{index, slot.generation};
     }
 
-    void erase(Id id) {
-        if (!get(id)) return;
+    // Hands the value back so the caller can release what it owns; nullopt for a stale id.
+    std::optional<T> remove(Id id) {
+        if (!get(id)) return std::nullopt;
         Slot& slot = slots_[id.index];
+        std::optional<T> out = std::move(slot.value);
         slot.value.reset();
         slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
         free_.push_back(id.index);
+        return out;
     }
+    void erase(Id id) { remove(id); }
 
     T* get(Id id) {
         if (id.index >= slots_.size()) return nullptr;
