@@ -14,7 +14,7 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "toys/pop/Popit2D.h"
 
-namespace scenes {
+namespace cb {
 
 using cb::Color;
 using cb::Vec2;
@@ -198,4 +198,4 @@ cb::GameObject& buildPopitBoard(cb::World& world, const PopitBoardDesign& design
     return board;
 }
 
-} // namespace scenes
+} // namespace cb

@@ -6,7 +6,7 @@
 
 #include "platform/engine.h"
 
-namespace scenes {
+namespace cb {
 
 struct PopitBoardDesign {
     std::string name;
@@ -25,4 +25,4 @@ std::vector<PopitBoardDesign> popitBoardDesigns();
 // "Popits" object, driven by a Popit2D on the board's root.
 cb::GameObject& buildPopitBoard(cb::World& world, const PopitBoardDesign& design, cb::Transform* parent);
 
-} // namespace scenes
+} // namespace cb

@@ -7,7 +7,7 @@
 #include "sound/SoundLibraries.h"
 #include "toys/pop/MobileCase2DPopit.h"
 
-namespace scenes {
+namespace cb {
 
 namespace {
 
@@ -38,4 +38,4 @@ void buildPopitScene(cb::World& world) {
     cb::addToyHomeButton(world);
 }
 
-} // namespace scenes
+} // namespace cb

@@ -18,7 +18,7 @@ void registerScenes(World& world) {
     world.addScene("StartupLoading", buildStartupLoadingScene); // 2: where the age consent continues
     world.addScene("mainScreen", buildMainScreenScene);
     world.addScene("Main", buildMainScene);
-    world.addScene("Popit", scenes::buildPopitScene);
+    world.addScene("Popit", buildPopitScene);
     world.addScene("Sandbox", buildSandboxScene);
 }
 

@@ -38,14 +38,14 @@ void measureFramesWithTenFingers(cb::TestWorld& world, benchmark::State& state) 
 
 void BM_PopitFrameTenFingers(benchmark::State& state) {
     cb::TestWorld world;
-    world.addScene("Popit", scenes::buildPopitScene);
+    world.addScene("Popit", cb::buildPopitScene);
     measureFramesWithTenFingers(world, state);
 }
 BENCHMARK(BM_PopitFrameTenFingers)->Unit(benchmark::kMicrosecond);
 
 void BM_PopitStressBoardThousandBubbles(benchmark::State& state) {
     cb::TestWorld world;
-    scenes::PopitBoardDesign design = scenes::popitBoardDesigns().front();
+    cb::PopitBoardDesign design = cb::popitBoardDesigns().front();
     design.name = "Stress";
     design.bubbles.clear();
     for (int r = 0; r < 40; ++r)
@@ -58,7 +58,7 @@ void BM_PopitStressBoardThousandBubbles(benchmark::State& state) {
         auto& camera = cam.addComponent<cb::Camera>();
         camera.orthographic = true;
         camera.orthographicSize = 7.0f;
-        scenes::buildPopitBoard(w, design, nullptr).setActive(true);
+        cb::buildPopitBoard(w, design, nullptr).setActive(true);
     });
     measureFramesWithTenFingers(world, state);
 }

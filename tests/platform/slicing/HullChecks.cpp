@@ -163,7 +163,10 @@ std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 no
         if (farthestFromPlane(*hull, cap, point, n) > 1e-5 * size) return which + "cap off the plane";
     }
     const double area = areaOf(cut.frontHull, cap), outline = outlineLength(cut.frontHull, cap);
-    const double snapped = 1e-5 * size * outline; // the band the on-plane snap may move
+    // The area the on-plane snap can shift: the snap distance either way along every outline
+    // edge, twice over where an outline and a hole lie within it of each other (a cut
+    // grazing a surface) and cross.
+    const double snapped = 4e-5 * size * outline;
     const double areaTolerance = 1e-5 * std::max(area, 0.01 * size * size) + snapped;
     if (std::abs(areaOf(cut.backHull, cap) - area) > 1e-9 * area) return "caps differ in area";
     // Only slivers may lean the wrong way: the cap is as flat as the snap makes it.

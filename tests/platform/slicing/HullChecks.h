@@ -40,7 +40,8 @@ double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFron
 // adding up to the mesh's. Errors are measured against the quantity or, for pieces much
 // smaller than their distance from the origin, against the coordinates' size (float
 // positions cannot do better); vertices within 1e-5 of that size count as on the plane and
-// are moved onto it, which the tolerances allow for along the outline.
+// are moved onto it, which the tolerances allow for along the outline, where a cut grazing a
+// surface may even fold the cap a little.
 std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 normal);
 
 } // namespace cb::slicetest
