@@ -226,6 +226,36 @@ TEST(AdSimulation, TheFullScreenAdKeepsTapsFromTheGamesControls) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Toys read the pointer and the touches themselves: while an advertisement covers the
+// game none of its taps, the closing one included, may reach them.
+TEST(AdSimulation, TheFullScreenAdKeepsItsTapsFromTheToysBelow) {
+    struct PointerReader : Component {
+        int presses = 0, touches = 0;
+        void onUpdate() override {
+            presses += world().input().pointerPressedThisFrame();
+            touches += world().input().touchCount();
+        }
+    };
+    AdTestWorld t;
+    auto& reader = t.world.createObject("Toy").addComponent<PointerReader>();
+    auto ad = t.loadedInterstitial();
+    ad->show();
+    t.world.step();
+    t.world.touch(1, {100, 100});
+    t.tap();
+    t.world.step(2);
+    t.world.lift(1);
+    t.world.stepSeconds(3.1);
+    t.tap();
+    t.world.step(2);
+    EXPECT_EQ(t.simulation.presented(), nullptr);
+    EXPECT_EQ(reader.presses, 0);
+    EXPECT_EQ(reader.touches, 0);
+    t.tap();
+    t.world.step(2);
+    EXPECT_EQ(reader.presses, 1) << "with the advertisement gone the game sees taps again";
+}
+
 TEST(AdSimulation, ABannerDocksAtItsPositionWhileLoaded) {
     struct Case {
         AdPosition position;
