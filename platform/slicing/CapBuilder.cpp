@@ -13,9 +13,9 @@ void CapBuilder::planeAxes(Vec3 normal, Vec3& u, Vec3& v) {
 
 void CapBuilder::build(const std::vector<Vec3>& points, const std::vector<OutlineSegment>& segments, Vec3 normal) {
     triangles_.clear();
-    outline_.build(points.size(), segments);
-    if (outline_.loopCount() == 0) return;
     project(points, normal);
+    outline_.build(points2d_, segments);
+    if (outline_.loopCount() == 0) return;
     reverseLoops();
     triangulator_.triangulate(points2d_, reversed_, outline_.loopStarts(), triangles_);
 }

@@ -3,17 +3,26 @@
 namespace cb {
 
 namespace {
+
 constexpr uint32_t kNone = 0xffffffffu;
+
+double twiceArea(const std::vector<glm::dvec2>& points, const uint32_t* loop, size_t count) {
+    double twice = 0;
+    for (size_t i = 0, j = count - 1; i < count; j = i++)
+        twice += (points[loop[j]].x - points[loop[i]].x) * (points[loop[j]].y + points[loop[i]].y);
+    return twice;
 }
 
-void CapOutline::build(size_t pointCount, const std::vector<OutlineSegment>& segments) {
+} // namespace
+
+void CapOutline::build(const std::vector<glm::dvec2>& points, const std::vector<OutlineSegment>& segments) {
     edges_.clear();
     for (const OutlineSegment& s : segments)
         if (s.from != s.to) edges_.push_back(s);
-    indexOutgoing(pointCount);
+    indexOutgoing(points.size());
     cancelOpposites();
-    placeOf_.assign(pointCount, kNone);
-    chainLoops();
+    placeOf_.assign(points.size(), kNone);
+    chainLoops(points);
 }
 
 void CapOutline::indexOutgoing(size_t pointCount) {
@@ -51,7 +60,7 @@ uint32_t CapOutline::takeOutgoing(uint32_t point) {
     return kNone;
 }
 
-void CapOutline::chainLoops() {
+void CapOutline::chainLoops(const std::vector<glm::dvec2>& points) {
     loopPoints_.clear();
     loopStarts_.assign(1, 0);
     for (uint32_t first = 0; first < edges_.size(); ++first) {
@@ -70,24 +79,26 @@ void CapOutline::chainLoops() {
             }
             at = edges_[next].to;
         }
-        if (closed) addSimpleLoops();
+        if (closed) splitWalk(points);
     }
 }
 
-// A closed walk that passes a point twice (the outline touches itself there) is split at
-// that point into loops that each pass every point once.
-void CapOutline::addSimpleLoops() {
+// A closed walk back at a point it passed: the part since then becomes a loop of its own
+// when it turns the way the whole walk does, and stays in the walk otherwise.
+void CapOutline::splitWalk(const std::vector<glm::dvec2>& points) {
+    const bool counterClockwise = twiceArea(points, walk_.data(), walk_.size()) > 0;
     stack_.clear();
     for (uint32_t p : walk_) {
-        if (placeOf_[p] == kNone) {
-            placeOf_[p] = uint32_t(stack_.size());
-            stack_.push_back(p);
+        const uint32_t from = placeOf_[p];
+        if (from != kNone && (twiceArea(points, stack_.data() + from, stack_.size() - from) > 0) == counterClockwise) {
+            addLoop(from, uint32_t(stack_.size()));
+            for (uint32_t k = from + 1; k < stack_.size(); ++k)
+                if (placeOf_[stack_[k]] == k) placeOf_[stack_[k]] = kNone;
+            stack_.resize(from + 1);
             continue;
         }
-        const uint32_t from = placeOf_[p]; // back at p: the points since then form a loop
-        addLoop(from, uint32_t(stack_.size()));
-        for (uint32_t k = from + 1; k < stack_.size(); ++k) placeOf_[stack_[k]] = kNone;
-        stack_.resize(from + 1);
+        if (from == kNone) placeOf_[p] = uint32_t(stack_.size());
+        stack_.push_back(p);
     }
     addLoop(0, uint32_t(stack_.size()));
     for (uint32_t p : stack_) placeOf_[p] = kNone;

@@ -1,12 +1,16 @@
 #pragma once
 // The outline of a cut: the boundary edges a hull leaves on the cutting plane, chained into
-// closed loops that pass each point once (an outline touching itself at a point becomes two
-// loops there). Edges that run both ways between the same two points (a hull touching the
-// plane along an edge) cancel out; chains that do not close (an open mesh) are left out, so
-// they get no cap.
+// closed loops. Where an outline touches itself at a point, a part that turns the same way
+// as the rest becomes a loop of its own (two areas meeting at a corner); a part that turns
+// the other way (a hole touching the outline around it) stays in the loop, which then
+// passes that point twice. Edges that run both ways between the same two points (a hull
+// touching the plane along an edge) cancel out; chains that do not close (an open mesh) are
+// left out, so they get no cap.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/engine/base/Math.h"
 
 namespace cb {
 
@@ -19,10 +23,10 @@ struct OutlineSegment {
 
 class CapOutline {
 public:
-    // Rebuilds the outline from the hull's segments between points 0 .. pointCount - 1, one
-    // id per position (coincident points already welded). Everything returned below stays
-    // valid until the next build.
-    void build(size_t pointCount, const std::vector<OutlineSegment>& segments);
+    // Rebuilds the outline from the hull's segments between `points` (positions in the
+    // plane, one id per position: coincident points already welded). Everything returned
+    // below stays valid until the next build.
+    void build(const std::vector<glm::dvec2>& points, const std::vector<OutlineSegment>& segments);
 
     // Closed loops as runs of point ids in segment direction: loop i is
     // loopPoints()[loopStarts()[i] .. loopStarts()[i + 1]).
@@ -34,8 +38,8 @@ private:
     void indexOutgoing(size_t pointCount);
     void cancelOpposites();
     uint32_t takeOutgoing(uint32_t point);
-    void chainLoops();
-    void addSimpleLoops();
+    void chainLoops(const std::vector<glm::dvec2>& points);
+    void splitWalk(const std::vector<glm::dvec2>& points);
     void addLoop(uint32_t begin, uint32_t end);
 
     std::vector<OutlineSegment> edges_; // zero-length ones dropped
@@ -45,7 +49,7 @@ private:
     std::vector<uint8_t> used_;
     std::vector<uint32_t> walk_;    // the closed walk being split into loops
     std::vector<uint32_t> stack_;   // its points not yet in a loop
-    std::vector<uint32_t> placeOf_; // per point: its place in stack_, or none
+    std::vector<uint32_t> placeOf_; // per point: its first place in stack_, or none
     std::vector<uint32_t> loopPoints_;
     std::vector<uint32_t> loopStarts_{0};
 };

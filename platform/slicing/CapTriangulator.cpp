@@ -59,13 +59,31 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
     for (size_t r = 0; r < rings_.size(); ++r)
         if (rings_[r].area < 0) owner_[r] = ringContaining(rings_[r]);
     std::vector<uint32_t> holes;
-    for (size_t r = 0; r < rings_.size(); ++r) {
-        if (rings_[r].area < 0) continue;
+    const size_t ringCount = rings_.size();
+    for (size_t r = 0; r < ringCount; ++r) {
+        if (rings_[r].area < 0) {
+            if (owner_[r] < 0) coverInsideOut(rings_[r]);
+            continue;
+        }
         holes.clear();
-        for (size_t h = 0; h < rings_.size(); ++h)
+        for (size_t h = 0; h < ringCount; ++h)
             if (owner_[h] == int(r)) holes.push_back(uint32_t(h));
         triangulateArea(rings_[r], holes);
     }
+}
+
+// A clockwise loop inside no counter-clockwise one: float rounding has turned a speck of the
+// section inside out. Its edges still need their triangles for the hull to stay closed, so
+// it is covered as an area of its own, by clockwise triangles.
+void CapTriangulator::coverInsideOut(Ring ring) {
+    reversedLoop_.assign(runs_.begin() + ring.base, runs_.begin() + ring.base + ring.count);
+    std::reverse(reversedLoop_.begin(), reversedLoop_.end());
+    const size_t start = triangles_->size();
+    const size_t ringsBefore = rings_.size();
+    addRing(reversedLoop_.data(), ring.count, -ring.area);
+    if (rings_.size() == ringsBefore) return;
+    triangulateArea(rings_.back(), {});
+    for (size_t t = start; t + 2 < triangles_->size(); t += 3) std::swap((*triangles_)[t + 1], (*triangles_)[t + 2]);
 }
 
 double CapTriangulator::signedArea(const std::vector<Point>& points, const uint32_t* loop, uint32_t count) {
@@ -191,8 +209,48 @@ void CapTriangulator::clipWithHoles(Ring outer, const std::vector<Ring>& holes) 
     std::vector<std::pair<double, size_t>> order;
     for (size_t h = 0; h < holes.size(); ++h) order.push_back({maxX(holes[h]), h});
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& entry : order) bridgeHole(outer, holes[entry.second]);
+    nodeOfPoint_.resize(points_->size(), kNone);
+    markRing(outer.first, true);
+    for (const auto& entry : order) {
+        const Ring& hole = holes[entry.second];
+        if (joinAtSharedPoint(outer, hole) || bridgeHole(outer, hole)) markRing(outer.first, true);
+    }
+    markRing(outer.first, false);
     clipEars(outer.first, outer.size);
+}
+
+// Notes in nodeOfPoint_ the node of each point of the ring round from `first`, or forgets.
+void CapTriangulator::markRing(uint32_t first, bool marked) {
+    uint32_t node = first;
+    do {
+        nodeOfPoint_[nodes_[node].point] = marked ? node : kNone;
+        node = nodes_[node].next;
+    } while (node != first);
+}
+
+// A hole that shares a point with the outline (it touches it there) is joined at that point:
+// the outline comes in, goes round the hole and leaves from the same point again.
+bool CapTriangulator::joinAtSharedPoint(Ring& outer, const Ring& hole) {
+    uint32_t node = hole.first;
+    do {
+        const uint32_t shared = nodeOfPoint_[nodes_[node].point];
+        if (shared != kNone) {
+            const uint32_t at = copyFacing(outer, shared, nodeAt(nodes_[node].next));
+            const uint32_t outerNext = nodes_[at].next, holeNext = nodes_[node].next, holePrev = nodes_[node].prev;
+            const uint32_t copy = uint32_t(nodes_.size());
+            nodes_.push_back({nodes_[at].point, holePrev, outerNext, nodes_[at].runBegin, nodes_[at].runEnd});
+            nodes_[at].next = holeNext;
+            nodes_[at].runBegin = nodes_[node].runBegin;
+            nodes_[at].runEnd = nodes_[node].runEnd;
+            nodes_[holeNext].prev = at;
+            nodes_[holePrev].next = copy;
+            nodes_[outerNext].prev = copy;
+            outer.size += hole.size;
+            return true;
+        }
+        node = nodes_[node].next;
+    } while (node != hole.first);
+    return false;
 }
 
 // Every point a left turn, or straight on within kFlatTurn, and the edge directions turning

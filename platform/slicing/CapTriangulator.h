@@ -1,7 +1,8 @@
 #pragma once
 // Triangulates the cross-section of a cut, given as closed loops of points in the cutting
 // plane's 2D frame: counter-clockwise loops bound areas, clockwise loops are holes in the
-// smallest counter-clockwise loop around them.
+// smallest counter-clockwise loop around them. A clockwise loop inside none (a speck of the
+// section float rounding turned inside out) is covered by clockwise triangles.
 //
 // A convex outline (the common cross-section of a bar) is zipped, O(n): its two sides from
 // one end to the other are joined by triangles taken in order along its longer extent, so a
@@ -32,8 +33,8 @@ public:
     using Point = glm::dvec2; // holding float values
 
     // `points`: 2D positions by point id. Loop i is loopPoints[loopStarts[i] ..
-    // loopStarts[i + 1]). Appends counter-clockwise triangles as point id triples to
-    // `triangles`. Degenerate loops and holes outside every area are skipped.
+    // loopStarts[i + 1]). Appends triangles as point id triples to `triangles`, each running
+    // along its loop edges the way the loop does. Loops without area are skipped.
     void triangulate(const std::vector<Point>& points, const std::vector<uint32_t>& loopPoints,
                      const std::vector<uint32_t>& loopStarts, std::vector<uint32_t>& triangles);
 
@@ -65,12 +66,15 @@ private:
     int ringContaining(const Ring& hole) const;
     bool ringContains(const Ring& ring, Point p) const;
     void triangulateArea(const Ring& outer, const std::vector<uint32_t>& holes);
+    void coverInsideOut(Ring ring);
     void clipWithHoles(Ring outer, const std::vector<Ring>& holes);
     bool isConvex(const Ring& ring) const;
     bool isConvexLoop(const uint32_t* loop, uint32_t count) const;
     bool zip(const uint32_t* loop, uint32_t count);
     bool emitIfLeft(uint32_t a, uint32_t b, uint32_t c);
     void fan(const Ring& ring);
+    void markRing(uint32_t first, bool marked);
+    bool joinAtSharedPoint(Ring& outer, const Ring& hole);
     bool bridgeHole(Ring& outer, const Ring& hole);
     uint32_t bridgeTarget(const Ring& outer, uint32_t holeNode) const;
     uint32_t copyFacing(const Ring& outer, uint32_t node, Point toward) const;
@@ -95,8 +99,10 @@ private:
     std::vector<uint32_t> corners_;
     std::vector<Ring> rings_;
     std::vector<double> areas_; // per loop
-    std::vector<int> owner_;    // per ring: the area a hole belongs to, -1 for areas and orphans
+    std::vector<uint32_t> reversedLoop_;
+    std::vector<int> owner_; // per ring: the area a hole belongs to, -1 for areas and orphans
     std::vector<Ring> holeRings_;
+    std::vector<uint32_t> nodeOfPoint_; // while holes are joined: a node of each outline point
 };
 
 } // namespace cb

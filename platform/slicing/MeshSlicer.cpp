@@ -108,10 +108,12 @@ bool MeshSlicer::measure(Vec3 normal, float offset) {
         const int32_t x = std::bit_cast<int32_t>(p.x) & 0x7fffffff, y = std::bit_cast<int32_t>(p.y) & 0x7fffffff,
                       z = std::bit_cast<int32_t>(p.z) & 0x7fffffff;
         extentBits = std::max(extentBits, std::max(x, std::max(y, z)));
-        finiteDistances &= std::abs(d) <= std::numeric_limits<float>::max(); // false for NaN and infinity
+        // False for NaN and infinity: a coordinate that is not finite, or a plane so far off
+        // that the distance overflows.
+        finiteDistances &= std::abs(d) <= std::numeric_limits<float>::max();
     }
     if (!finiteDistances) {
-        logLine("Slicing mesh \"" + mesh_->name + "\": vertex positions that are not finite; not cut");
+        logLine("Slicing mesh \"" + mesh_->name + "\": distances to the plane that are not finite; not cut");
         return false;
     }
     const float extent = std::bit_cast<float>(extentBits);

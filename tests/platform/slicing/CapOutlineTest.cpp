@@ -25,24 +25,33 @@ std::vector<OutlineSegment> chain(const std::vector<uint32_t>& points) {
     return segments;
 }
 
-TEST(CapOutline, ChainsClosedLoopsPassingEachPointOnce) {
+// Point 0 in the middle, 1 and 2 to its right, 3 and 4 to its left.
+const std::vector<glm::dvec2> kPoints{{0, 0}, {2, -1}, {2, 1}, {-2, 1}, {-2, -1}};
+// A square (5, 0 halfway along its bottom, 6, 7, 8) with a hole (1, 2) whose tip is 0.
+const std::vector<glm::dvec2> kTouching{{0, -4}, {-1, -2}, {1, -2}, {}, {}, {-4, -4}, {4, -4}, {4, 4}, {-4, 4}};
+
+TEST(CapOutline, ChainsClosedLoops) {
     const struct {
         const char* name;
+        const std::vector<glm::dvec2>& points;
         std::vector<OutlineSegment> segments;
         std::vector<std::vector<uint32_t>> loops;
     } cases[] = {
-        {"one loop", chain({0, 1, 2, 3}), {{0, 1, 2, 3}}},
-        {"touching itself at point 0", chain({0, 1, 2, 0, 3, 4}), {{0, 1, 2}, {0, 3, 4}}},
-        {"open chain", {{0, 1}, {1, 2}, {2, 3}}, {}},
+        {"one loop", kPoints, chain({0, 1, 2, 3}), {{0, 1, 2, 3}}},
+        {"two areas meeting at point 0", kPoints, chain({0, 1, 2, 0, 3, 4}), {{0, 1, 2}, {0, 3, 4}}},
+        {"a hole touching its outline", kTouching, chain({5, 0, 1, 2, 0, 6, 7, 8}), {{0, 1, 2, 0, 6, 7, 8, 5}}},
+        {"open chain", kPoints, {{0, 1}, {1, 2}, {2, 3}}, {}},
         {"edge run both ways",
+         kPoints,
          [] {
              std::vector<OutlineSegment> s = chain({0, 1, 2});
-             s.push_back({4, 5});
-             s.push_back({5, 4});
+             s.push_back({3, 4});
+             s.push_back({4, 3});
              return s;
          }(),
          {{0, 1, 2}}},
         {"zero-length segment",
+         kPoints,
          [] {
              std::vector<OutlineSegment> s = chain({0, 1, 2});
              s.push_back({3, 3});
@@ -53,7 +62,7 @@ TEST(CapOutline, ChainsClosedLoopsPassingEachPointOnce) {
     CapOutline outline;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        outline.build(6, c.segments);
+        outline.build(c.points, c.segments);
         EXPECT_EQ(loopsOf(outline), c.loops);
     }
 }

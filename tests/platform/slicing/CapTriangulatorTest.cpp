@@ -1,5 +1,6 @@
 #include "platform/slicing/CapTriangulator.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -105,6 +106,24 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
              return p;
          }(),
          24 - 2 - 2},
+        {"square with a hole touching it, one loop through the point they share",
+         [] {
+             Polygon p;
+             p.points = {{0, -4}, {-1, -2}, {1, -2}, {4, -4}, {4, 4}, {-4, 4}, {-4, -4}};
+             p.loopPoints = {0, 1, 2, 0, 3, 4, 5, 6};
+             p.loopStarts = {0, 8};
+             return p;
+         }(),
+         64 - 2},
+        {"square with a hole touching it, the hole a loop of its own",
+         [] {
+             Polygon p;
+             p.points = {{0, -4}, {-1, -2}, {1, -2}, {4, -4}, {4, 4}, {-4, 4}, {-4, -4}};
+             p.loopPoints = {0, 3, 4, 5, 6, 0, 1, 2};
+             p.loopStarts = {0, 5, 8};
+             return p;
+         }(),
+         64 - 2},
         {"two squares and an island in a hole",
          [] {
              Polygon p;
@@ -127,13 +146,26 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
 
 TEST(CapTriangulator, SkipsLoopsWithoutArea) {
     Polygon polygon;
-    polygon.addLoop({{0, 0}, {1, 0}, {2, 0}, {1, 0}});              // there and back along a line
-    polygon.addLoop({{5, 5}, {6, 5}, {7, 5.0000001}, {6, 5}});      // the same, with rounding
-    polygon.addLoop(rectangle(10, 10, 10.000001, 10.000001, true)); // a hole in nothing
+    polygon.addLoop({{0, 0}, {1, 0}, {2, 0}, {1, 0}});         // there and back along a line
+    polygon.addLoop({{5, 5}, {6, 5}, {7, 5.0000001}, {6, 5}}); // the same, with rounding
     CapTriangulator triangulator;
     std::vector<uint32_t> triangles;
     triangulator.triangulate(polygon.points, polygon.loopPoints, polygon.loopStarts, triangles);
     EXPECT_TRUE(triangles.empty());
+}
+
+// Float rounding can turn a speck of a section inside out: a clockwise loop inside nothing.
+// Its edges still get their triangles, wound its way.
+TEST(CapTriangulator, CoversAnInsideOutLoopTheWayItRuns) {
+    Polygon polygon;
+    polygon.addDividedLoop(rectangle(10, 10, 10.001, 10.002, true), 3);
+    CapTriangulator triangulator;
+    std::vector<uint32_t> triangles;
+    triangulator.triangulate(polygon.points, polygon.loopPoints, polygon.loopStarts, triangles);
+    Polygon mirrored = polygon; // the same loop run the other way tiles it counter-clockwise
+    std::reverse(mirrored.loopPoints.begin(), mirrored.loopPoints.end());
+    for (size_t t = 0; t < triangles.size(); t += 3) std::swap(triangles[t + 1], triangles[t + 2]);
+    expectTiling(mirrored, triangles, 0.001 * 0.002);
 }
 
 } // namespace

@@ -332,7 +332,7 @@ TEST(MeshSlicer, RefusesUnusableInputWithOneLogLine) {
         {"not a number",
          [](Mesh& m) { m.positions[3].y = std::nanf(""); },
          {1, 0, 0},
-         "Slicing mesh \"rounded box\": vertex positions that are not finite; not cut"},
+         "Slicing mesh \"rounded box\": distances to the plane that are not finite; not cut"},
         {"zero normal", [](Mesh&) {}, {0, 0, 0}, "Slicing plane without a usable point or normal; nothing cut"},
     };
     MeshSlicer slicer;
