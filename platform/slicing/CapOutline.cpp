@@ -1,5 +1,8 @@
 #include "platform/slicing/CapOutline.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace cb {
 
 namespace {
@@ -63,15 +66,18 @@ uint32_t CapOutline::takeOutgoing(uint32_t point) {
 void CapOutline::chainLoops(const std::vector<glm::dvec2>& points) {
     loopPoints_.clear();
     loopStarts_.assign(1, 0);
+    walkCount_ = 0;
     for (uint32_t first = 0; first < edges_.size(); ++first) {
         if (used_[first]) continue;
         used_[first] = 1;
         const uint32_t start = edges_[first].from;
-        walk_.assign(1, start);
+        if (walks_.size() == walkCount_) walks_.emplace_back();
+        std::vector<uint32_t>& walk = walks_[walkCount_];
+        walk.assign(1, start);
         uint32_t at = edges_[first].to;
         bool closed = true;
         while (at != start) {
-            walk_.push_back(at);
+            walk.push_back(at);
             const uint32_t next = takeOutgoing(at);
             if (next == kNone) {
                 closed = false;
@@ -79,8 +85,90 @@ void CapOutline::chainLoops(const std::vector<glm::dvec2>& points) {
             }
             at = edges_[next].to;
         }
-        if (closed) splitWalk(points);
+        if (closed) ++walkCount_;
     }
+    joinTouchingHoles(points);
+    for (size_t w = 0; w < walkCount_; ++w) {
+        walk_.swap(walks_[w]);
+        if (!walk_.empty()) splitWalk(points);
+        walk_.swap(walks_[w]);
+    }
+}
+
+// A hole (a walk turning against the largest one) that shares points with an outline walk
+// touches it there. With one shared point the two become one walk, going round the outline
+// and, at that point, round the hole. With more they pinch the area between them into
+// lobes: each runs along the outline from one shared point to the next and back along the
+// hole.
+void CapOutline::joinTouchingHoles(const std::vector<glm::dvec2>& points) {
+    if (walkCount_ < 2) return;
+    turns_.resize(walkCount_);
+    size_t largest = 0;
+    for (size_t w = 0; w < walkCount_; ++w) {
+        turns_[w] = twiceArea(points, walks_[w].data(), walks_[w].size());
+        if (std::abs(turns_[w]) > std::abs(turns_[largest])) largest = w;
+    }
+    const bool outerCounterClockwise = turns_[largest] > 0;
+    const size_t walks = walkCount_;
+    for (size_t w = 0; w < walks; ++w)
+        if ((turns_[w] > 0) == outerCounterClockwise)
+            for (uint32_t p : walks_[w]) placeOf_[p] = uint32_t(w);
+    for (size_t h = 0; h < walks; ++h) {
+        if ((turns_[h] > 0) == outerCounterClockwise) continue;
+        std::vector<uint32_t>& hole = walks_[h];
+        const auto shared = std::find_if(hole.begin(), hole.end(), [&](uint32_t p) { return placeOf_[p] != kNone; });
+        if (shared == hole.end()) continue;
+        const uint32_t outer = placeOf_[*shared];
+        if (!splitIntoLobes(outer, uint32_t(h))) joinAt(outer, uint32_t(h), *shared);
+    }
+    for (size_t w = 0; w < walkCount_; ++w)
+        for (uint32_t p : walks_[w]) placeOf_[p] = kNone;
+}
+
+void CapOutline::joinAt(uint32_t outerWalk, uint32_t holeWalk, uint32_t point) {
+    std::vector<uint32_t>& outer = walks_[outerWalk];
+    std::vector<uint32_t>& hole = walks_[holeWalk];
+    std::rotate(outer.begin(), std::find(outer.begin(), outer.end(), point), outer.end());
+    std::rotate(hole.begin(), std::find(hole.begin(), hole.end(), point), hole.end());
+    for (uint32_t p : hole) placeOf_[p] = outerWalk;
+    outer.insert(outer.end(), hole.begin(), hole.end());
+    hole.clear();
+}
+
+// The lobes between an outline and a hole sharing two or more points, in place of both.
+// False (nothing changed) unless the hole passes the shared points in the outline's order
+// reversed, as it does when it lies inside.
+bool CapOutline::splitIntoLobes(uint32_t outerWalk, uint32_t holeWalk) {
+    const std::vector<uint32_t>& outer = walks_[outerWalk];
+    const std::vector<uint32_t>& hole = walks_[holeWalk];
+    sharedAlongOuter_.clear();
+    for (uint32_t k = 0; k < outer.size(); ++k)
+        if (std::find(hole.begin(), hole.end(), outer[k]) != hole.end()) sharedAlongOuter_.push_back(k);
+    const size_t count = sharedAlongOuter_.size();
+    if (count < 2) return false;
+    auto placeInHole = [&](size_t i) {
+        return uint32_t(std::find(hole.begin(), hole.end(), outer[sharedAlongOuter_[i % count]]) - hole.begin());
+    };
+    const uint32_t m = uint32_t(hole.size());
+    for (size_t i = 0; i < count; ++i) // each next shared point comes earlier round the hole
+        if ((placeInHole(i) + m - placeInHole(i + 1)) % m >= (placeInHole(i) + m - placeInHole(i + 2)) % m && count > 2)
+            return false;
+    lobes_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        std::vector<uint32_t> lobe;
+        for (uint32_t k = sharedAlongOuter_[i]; k != sharedAlongOuter_[(i + 1) % count];
+             k = (k + 1) % uint32_t(outer.size()))
+            lobe.push_back(outer[k]);
+        for (uint32_t k = placeInHole(i + 1); k != placeInHole(i); k = (k + 1) % m) lobe.push_back(hole[k]);
+        lobes_.push_back(std::move(lobe));
+    }
+    walks_[outerWalk].swap(lobes_[0]);
+    walks_[holeWalk].clear();
+    for (size_t i = 1; i < lobes_.size(); ++i) {
+        if (walks_.size() == walkCount_) walks_.emplace_back();
+        walks_[walkCount_++].swap(lobes_[i]);
+    }
+    return true;
 }
 
 // A closed walk back at a point it passed: the part since then becomes a loop of its own

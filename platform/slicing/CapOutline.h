@@ -3,8 +3,9 @@
 // closed loops. Where an outline touches itself at a point, a part that turns the same way
 // as the rest becomes a loop of its own (two areas meeting at a corner); a part that turns
 // the other way (a hole touching the outline around it) stays in the loop, which then
-// passes that point twice. Edges that run both ways between the same two points (a hull
-// touching the plane along an edge) cancel out; chains that do not close (an open mesh) are
+// passes that point twice. A hole chained on its own but sharing a point with an outline is
+// joined into it there the same way; sharing several, it parts the area into lobes. Edges that run both ways between
+// the same two points (a hull touching the plane along an edge) cancel out; chains that do not close (an open mesh) are
 // left out, so they get no cap.
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,9 @@ private:
     void cancelOpposites();
     uint32_t takeOutgoing(uint32_t point);
     void chainLoops(const std::vector<glm::dvec2>& points);
+    void joinTouchingHoles(const std::vector<glm::dvec2>& points);
+    void joinAt(uint32_t outerWalk, uint32_t holeWalk, uint32_t point);
+    bool splitIntoLobes(uint32_t outerWalk, uint32_t holeWalk);
     void splitWalk(const std::vector<glm::dvec2>& points);
     void addLoop(uint32_t begin, uint32_t end);
 
@@ -47,6 +51,11 @@ private:
     std::vector<uint32_t> outEdges_;
     std::vector<uint32_t> cursor_;
     std::vector<uint8_t> used_;
+    std::vector<std::vector<uint32_t>> walks_; // the closed walks, walkCount_ of them in use
+    size_t walkCount_ = 0;
+    std::vector<double> turns_; // per walk: twice its signed area
+    std::vector<uint32_t> sharedAlongOuter_;
+    std::vector<std::vector<uint32_t>> lobes_;
     std::vector<uint32_t> walk_;    // the closed walk being split into loops
     std::vector<uint32_t> stack_;   // its points not yet in a loop
     std::vector<uint32_t> placeOf_; // per point: its first place in stack_, or none

@@ -69,12 +69,15 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
         for (size_t h = 0; h < ringCount; ++h)
             if (owner_[h] == int(r)) holes.push_back(uint32_t(h));
         triangulateArea(rings_[r], holes);
+        const std::vector<Ring> unjoined = unjoined_; // covering them clears the list
+        for (const Ring& hole : unjoined) coverInsideOut(hole);
     }
 }
 
 // A clockwise loop inside no counter-clockwise one: float rounding has turned a speck of the
-// section inside out. Its edges still need their triangles for the hull to stay closed, so
-// it is covered as an area of its own, by clockwise triangles.
+// section inside out (or has pushed a hole through its outline, so no bridge reaches it).
+// Its edges still need their triangles for the hull to stay closed, so it is covered as an
+// area of its own, by clockwise triangles.
 void CapTriangulator::coverInsideOut(Ring ring) {
     reversedLoop_.assign(runs_.begin() + ring.base, runs_.begin() + ring.base + ring.count);
     std::reverse(reversedLoop_.begin(), reversedLoop_.end());
@@ -177,6 +180,7 @@ void CapTriangulator::triangulateArea(const Ring& outer, const std::vector<uint3
     const size_t start = triangles_->size();
     dropped_ = 0;
     secondTry_ = false;
+    unjoined_.clear();
     holeRings_.clear();
     for (uint32_t h : holes) holeRings_.push_back(rings_[h]);
     if (holes.empty() && isConvex(outer)) {
@@ -211,9 +215,13 @@ void CapTriangulator::clipWithHoles(Ring outer, const std::vector<Ring>& holes) 
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     nodeOfPoint_.resize(points_->size(), kNone);
     markRing(outer.first, true);
+    unjoined_.clear();
     for (const auto& entry : order) {
         const Ring& hole = holes[entry.second];
-        if (joinAtSharedPoint(outer, hole) || bridgeHole(outer, hole)) markRing(outer.first, true);
+        if (joinAtSharedPoint(outer, hole) || bridgeHole(outer, hole))
+            markRing(outer.first, true);
+        else
+            unjoined_.push_back(hole);
     }
     markRing(outer.first, false);
     clipEars(outer.first, outer.size);
@@ -522,11 +530,11 @@ void CapTriangulator::emit(uint32_t a, uint32_t b, uint32_t c, Run ab, Run bc, R
     }
     if (!bc.empty()) return emit(b, c, a, bc, ca, Run{});
     if (!ca.empty()) return emit(c, a, b, ca, Run{}, Run{});
-    const double turn = orient(at(a), at(b), at(c));
-    if (turn <= 0) {
+    if (!turnsLeft(at(a), at(b), at(c))) {
         ++dropped_;
-        // Flat in the plane's coordinates means collinear corners: nothing to cover.
-        if (!secondTry_ || turn == 0) return;
+        // Corners lying up to the on-plane distance off the plane can be collinear in the
+        // plane's coordinates and still span a triangle: the slicer drops those that span none.
+        if (!secondTry_ || a == b || b == c || c == a) return;
     }
     triangles_->insert(triangles_->end(), {a, b, c});
 }

@@ -2,7 +2,8 @@
 // Triangulates the cross-section of a cut, given as closed loops of points in the cutting
 // plane's 2D frame: counter-clockwise loops bound areas, clockwise loops are holes in the
 // smallest counter-clockwise loop around them. A clockwise loop inside none (a speck of the
-// section float rounding turned inside out) is covered by clockwise triangles.
+// section float rounding turned inside out), or one no bridge reaches, is covered by
+// clockwise triangles.
 //
 // A convex outline (the common cross-section of a bar) is zipped, O(n): its two sides from
 // one end to the other are joined by triangles taken in order along its longer extent, so a
@@ -19,8 +20,7 @@
 // flatness test), the area is done again by ear clipping, setting aside only exactly
 // collinear points. An outline that float rounding has folded over itself somewhere cannot
 // be covered by counter-clockwise triangles alone; there the second try covers the rest
-// anyway (leaving out only triangles whose corners are collinear), so every outline edge
-// still gets its triangle and the hull stays closed.
+// anyway, so every outline edge still gets its triangle and the hull stays closed.
 #include <cstdint>
 #include <vector>
 
@@ -102,6 +102,7 @@ private:
     std::vector<uint32_t> reversedLoop_;
     std::vector<int> owner_; // per ring: the area a hole belongs to, -1 for areas and orphans
     std::vector<Ring> holeRings_;
+    std::vector<Ring> unjoined_;        // holes of the last area no bridge reached
     std::vector<uint32_t> nodeOfPoint_; // while holes are joined: a node of each outline point
 };
 

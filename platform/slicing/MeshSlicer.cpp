@@ -39,6 +39,12 @@ bool wellFormed(const Mesh& mesh) {
     return true;
 }
 
+// Exact for float positions: their differences and the cross products are exact in double.
+bool collinear(Vec3 a, Vec3 b, Vec3 c) {
+    const glm::dvec3 n = glm::cross(glm::dvec3(b) - glm::dvec3(a), glm::dvec3(c) - glm::dvec3(a));
+    return n.x == 0 && n.y == 0 && n.z == 0;
+}
+
 void logMalformed(const Mesh& mesh) {
     logLine("Slicing mesh \"" + mesh.name + "\": vertex arrays of different lengths or an index out of range; not cut");
 }
@@ -398,12 +404,12 @@ uint32_t MeshSlicer::vertexPoint(uint32_t v) {
     return id;
 }
 
-// A mesh vertex as it goes into a hull; one lying on the plane is moved onto it, so the
-// outline is flat and its points never pass each other across the plane.
+// A mesh vertex as it goes into a hull. One lying on the plane stays where it is: moving it
+// onto the plane could flatten a small triangle standing on it.
 MeshSlicer::Vertex MeshSlicer::sourceVertex(uint32_t v) const {
     const Mesh& m = *mesh_;
     Vertex out;
-    out.position = code_[v] & kOnPlaneBit ? m.positions[v] - normal_ * distance_[v] : m.positions[v];
+    out.position = m.positions[v];
     if (hasNormals_) out.normal = m.normals[v];
     if (hasUvs_) out.uv = m.uvs[v];
     if (hasColors_) out.color = m.colors[v];
@@ -530,6 +536,7 @@ void MeshSlicer::buildCap(int capSubmesh) {
     const std::vector<uint32_t>& triangles = cap_.triangles();
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         const uint32_t* corner = &triangles[t];
+        if (collinear(groupPosition_[corner[0]], groupPosition_[corner[1]], groupPosition_[corner[2]])) continue;
         uint32_t slot[3];
         for (int k = 0; k < 3; ++k) {
             if (capSlot_[corner[k]] == kNone) {

@@ -5,10 +5,10 @@
 // UVs (one unit per unit of the mesh's own space).
 //
 // Robustness: vertices closer to the plane than a small fraction of the mesh's size count
-// as lying on it, for every triangle alike, and are moved onto it, so a plane through a row
-// of vertices leaves neither slivers nor gaps; cut points of an edge are computed once and
-// shared by its two triangles, and coincident outline points are welded, so a closed mesh
-// gives closed hulls however often it is cut again. Open meshes get caps only where an
+// as lying on it, for every triangle alike, so a plane through a row of vertices leaves
+// neither slivers nor gaps; cut points of an edge are computed once and shared by its two
+// triangles, and coincident outline points are welded, so a closed mesh gives closed hulls
+// however often it is cut again. Open meshes get caps only where an
 // outline closes. Triangles the cut adds are never degenerate; triangles taken over whole
 // are kept as they came. Blend shapes are not carried over.
 #include <cstdint>

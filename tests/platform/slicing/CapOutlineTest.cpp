@@ -30,6 +30,14 @@ const std::vector<glm::dvec2> kPoints{{0, 0}, {2, -1}, {2, 1}, {-2, 1}, {-2, -1}
 // A square (5, 0 halfway along its bottom, 6, 7, 8) with a hole (1, 2) whose tip is 0.
 const std::vector<glm::dvec2> kTouching{{0, -4}, {-1, -2}, {1, -2}, {}, {}, {-4, -4}, {4, -4}, {4, 4}, {-4, 4}};
 
+// A square (4, 5, 6, 7) and a diamond hole (0, 1, 2, 3) touching its bottom and top sides.
+const std::vector<glm::dvec2> kPinched{{0, -4}, {-2, 0}, {0, 4}, {2, 0}, {-4, -4}, {4, -4}, {4, 4}, {-4, 4}};
+
+std::vector<OutlineSegment> joined(std::vector<OutlineSegment> a, const std::vector<OutlineSegment>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 TEST(CapOutline, ChainsClosedLoops) {
     const struct {
         const char* name;
@@ -40,6 +48,10 @@ TEST(CapOutline, ChainsClosedLoops) {
         {"one loop", kPoints, chain({0, 1, 2, 3}), {{0, 1, 2, 3}}},
         {"two areas meeting at point 0", kPoints, chain({0, 1, 2, 0, 3, 4}), {{0, 1, 2}, {0, 3, 4}}},
         {"a hole touching its outline", kTouching, chain({5, 0, 1, 2, 0, 6, 7, 8}), {{0, 1, 2, 0, 6, 7, 8, 5}}},
+        {"a hole touching its outline at two points",
+         kPinched,
+         joined(chain({4, 0, 5, 6, 2, 7}), chain({0, 1, 2, 3})),
+         {{0, 1, 2, 7, 4}, {0, 5, 6, 2, 3}}},
         {"open chain", kPoints, {{0, 1}, {1, 2}, {2, 3}}, {}},
         {"edge run both ways",
          kPoints,

@@ -168,5 +168,24 @@ TEST(CapTriangulator, CoversAnInsideOutLoopTheWayItRuns) {
     expectTiling(mirrored, triangles, 0.001 * 0.002);
 }
 
+// Float rounding can push a hole through its outline, where no bridge reaches it. The hull
+// must stay closed all the same: every loop edge gets one triangle running its way.
+TEST(CapTriangulator, GivesEveryEdgeOfAHolePushedThroughItsOutlineATriangle) {
+    Polygon polygon;
+    polygon.addLoop(rectangle(0, 0, 4, 4));
+    polygon.addLoop(rectangle(3, 1, 5, 2, true)); // sticks out past x = 4
+    CapTriangulator triangulator;
+    std::vector<uint32_t> triangles;
+    triangulator.triangulate(polygon.points, polygon.loopPoints, polygon.loopStarts, triangles);
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    for (size_t t = 0; t < triangles.size(); t += 3)
+        for (int k = 0; k < 3; ++k) ++uses[{triangles[t + k], triangles[t + (k + 1) % 3]}];
+    for (size_t l = 0; l + 1 < polygon.loopStarts.size(); ++l)
+        for (uint32_t k = polygon.loopStarts[l]; k < polygon.loopStarts[l + 1]; ++k) {
+            const uint32_t next = k + 1 < polygon.loopStarts[l + 1] ? k + 1 : polygon.loopStarts[l];
+            EXPECT_EQ((uses[{polygon.loopPoints[k], polygon.loopPoints[next]}]), 1);
+        }
+}
+
 } // namespace
 } // namespace cb

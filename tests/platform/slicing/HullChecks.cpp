@@ -122,26 +122,33 @@ double largestCoordinate(const Mesh& mesh) {
 }
 
 double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFront) {
-    const DVec3 n = glm::normalize(DVec3(normal)), origin(point);
+    // Distances and crossing points in the slicer's own float arithmetic: a plane grazing a
+    // face puts distances near float noise, and the crossings along its long edges then move
+    // with every rounding; the measure is there to find missing or extra pieces of cap.
+    const Vec3 unit = glm::normalize(normal);
+    const float offset = glm::dot(unit, point), onPlane = 1e-5f * float(largestCoordinate(mesh));
+    auto distance = [&](Vec3 p) { return unit.x * p.x + unit.y * p.y + unit.z * p.z - offset; };
+    auto inFront = [&](float d) { return d > onPlane || (d >= -onPlane && onPlaneInFront); };
+    const DVec3 n(unit), origin(point);
     const DVec3 u = glm::normalize(glm::cross(n, std::abs(n.x) < 0.9 ? DVec3(1, 0, 0) : DVec3(0, 1, 0)));
     const DVec3 v = glm::cross(n, u);
-    const double onPlane = 1e-5 * largestCoordinate(mesh);
-    auto distance = [&](DVec3 p) {
-        const double d = glm::dot(p - origin, n);
-        return std::abs(d) <= onPlane ? 0.0 : d;
-    };
     double twice = 0;
     forEachTriangle(mesh, [&](DVec3 a, DVec3 b, DVec3 c) {
-        const DVec3 corner[3] = {a, b, c};
+        const Vec3 corner[3] = {Vec3(a), Vec3(b), Vec3(c)};
         glm::dvec2 leaving{}, entering{};
         int crossings = 0;
         for (int k = 0; k < 3; ++k) {
-            const DVec3 p = corner[k], q = corner[(k + 1) % 3];
-            const double dp = distance(p), dq = distance(q);
-            const bool pFront = onPlaneInFront ? dp >= 0 : dp > 0, qFront = onPlaneInFront ? dq >= 0 : dq > 0;
+            const Vec3 p = corner[k], q = corner[(k + 1) % 3];
+            const float dp = distance(p), dq = distance(q);
+            const bool pFront = inFront(dp), qFront = inFront(dq);
             if (pFront == qFront) continue;
-            const DVec3 x = p + (q - p) * (dp / (dp - dq)) - origin;
-            (pFront ? leaving : entering) = {glm::dot(x, u), glm::dot(x, v)};
+            const Vec3 front = pFront ? p : q, back = pFront ? q : p;
+            const float dFront = pFront ? dp : dq, dBack = pFront ? dq : dp;
+            Vec3 x = std::abs(dFront) <= onPlane ? front : std::abs(dBack) <= onPlane ? back : Vec3(0);
+            if (std::abs(dFront) > onPlane && std::abs(dBack) > onPlane)
+                x = front + (back - front) * (dFront / (dFront - dBack));
+            const DVec3 at = DVec3(x) - origin;
+            (pFront ? leaving : entering) = {glm::dot(at, u), glm::dot(at, v)};
             ++crossings;
         }
         if (crossings == 2) twice += leaving.x * entering.y - leaving.y * entering.x;
@@ -160,7 +167,8 @@ std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 no
         if (!isClosed(*hull)) return which + "not closed";
         if (degenerateTriangles(*hull) > 0) return which + "has degenerate triangles";
         if (hull->submeshCount() != cap + 1) return which + "has no cap submesh";
-        if (farthestFromPlane(*hull, cap, point, n) > 1e-5 * size) return which + "cap off the plane";
+        // On the plane within the on-plane distance, plus the weld of close outline points.
+        if (farthestFromPlane(*hull, cap, point, n) > 1.2e-5 * size) return which + "cap off the plane";
     }
     const double area = areaOf(cut.frontHull, cap), outline = outlineLength(cut.frontHull, cap);
     // The area the on-plane snap can shift: the snap distance either way along every outline
@@ -172,13 +180,16 @@ std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 no
     // Only slivers may lean the wrong way: the cap is as flat as the snap makes it.
     if (areaNotFacing(cut.frontHull, cap, -n) > areaTolerance) return "front cap faces inwards";
     if (areaNotFacing(cut.backHull, cap, n) > areaTolerance) return "back cap faces inwards";
-    const double sectionError = std::min(std::abs(area - sectionArea(mesh, point, n, true)),
-                                         std::abs(area - sectionArea(mesh, point, n, false)));
-    if (sectionError > areaTolerance) return "cap area differs from the section";
     const double whole = volumeOf(mesh), front = volumeOf(cut.frontHull), back = volumeOf(cut.backHull);
     if (front <= 0 || back <= 0) return "a hull without volume";
     if (std::abs(front + back - whole) > 1e-5 * std::max(whole, 0.01 * size * size * size) + snapped * size)
         return "volumes do not add up";
+    // A hull thinner than the on-plane distance (a wafer off a face lying almost in the plane)
+    // has a section only as well defined as that distance.
+    if (std::min(front, back) < 1e-5 * size * area) return "";
+    const double sectionError = std::min(std::abs(area - sectionArea(mesh, point, n, true)),
+                                         std::abs(area - sectionArea(mesh, point, n, false)));
+    if (sectionError > areaTolerance) return "cap area differs from the section";
     return "";
 }
 

@@ -39,9 +39,10 @@ double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFron
 // caps on the plane, facing out of them and as large as the mesh's section, their volumes
 // adding up to the mesh's. Errors are measured against the quantity or, for pieces much
 // smaller than their distance from the origin, against the coordinates' size (float
-// positions cannot do better); vertices within 1e-5 of that size count as on the plane and
-// are moved onto it, which the tolerances allow for along the outline, where a cut grazing a
-// surface may even fold the cap a little.
+// positions cannot do better); vertices within 1e-5 of that size count as on the plane, so
+// the cap is only that flat, which the tolerances allow for along the outline, where a cut
+// grazing a surface may even fold the cap a little. The section is not compared for a hull
+// thinner than that distance.
 std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 normal);
 
 } // namespace cb::slicetest
