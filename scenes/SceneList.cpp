@@ -5,21 +5,22 @@
 #include "scenes/GateScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainScreenScene.h"
-#include "scenes/PopitScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/StartupLoadingScene.h"
+#include "scenes/ToyCatalog.h"
 
 namespace cb {
 
 void registerScenes(World& world) {
-    // Build order: a new scene is one more line, in the place its build index calls for.
+    // Build order: the shell's scenes first (the gate's continuations need their indexes),
+    // then the games, then every toy of the catalog.
     world.addScene("Gate", buildGateScene);                     // 0: the consent gate starts the app
     world.addScene("AgeConsent", buildAgeConsentScene);         // 1: where the gate continues
     world.addScene("StartupLoading", buildStartupLoadingScene); // 2: where the age consent continues
     world.addScene("mainScreen", buildMainScreenScene);
     world.addScene("Main", buildMainScene);
-    world.addScene("Popit", buildPopitScene);
     world.addScene("Sandbox", buildSandboxScene);
+    for (const MenuEntry& toy : toyCatalog()) world.addScene(toy.scene, toy.build);
 }
 
 } // namespace cb

@@ -1,6 +1,7 @@
 #include "scenes/ToyCatalog.h"
 
 #include "platform/engine/core/World.h"
+#include "scenes/PopitScene.h"
 
 namespace cb {
 
@@ -13,15 +14,17 @@ std::vector<MenuEntry> inBuild(const World& world, const std::vector<MenuEntry>&
 
 const std::vector<MenuEntry>& toyCatalog() {
     static const std::vector<MenuEntry> toys = {
-        {"Popit", "Pop it", "Press every bubble flat, then watch them spring back.", Color::fromHex(0xf29bc0)},
+        // One line per toy: scene name, title, one-line description, tile colour, builder.
+        {"Popit", "Pop it", "Press every bubble flat, then watch them spring back.", Color::fromHex(0xf29bc0),
+         buildPopitScene},
     };
     return toys;
 }
 
 const std::vector<MenuEntry>& hubTiles() {
     static const std::vector<MenuEntry> tiles = {
-        {"Main", "Toy box", "Pop, press, spin and squish", Color::fromHex(0x8fa0f7)},
-        {"SoapCutting", "Soap cutting", "Slice soft bars of soap", Color::fromHex(0x7fd0b2)},
+        {"Main", "Toy box", "Pop, press, spin and squish", Color::fromHex(0x8fa0f7), {}},
+        {"SoapCutting", "Soap cutting", "Slice soft bars of soap", Color::fromHex(0x7fd0b2), {}},
     };
     return tiles;
 }
