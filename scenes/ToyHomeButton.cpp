@@ -5,7 +5,7 @@
 
 namespace cb {
 
-void addToyHomeButton(World& world) {
+UISelection& addToyHomeButton(World& world) {
     using namespace shellui;
     // Above the toy, below the progress overlay and the settings overlay's dialog.
     GameObject& canvas = ui::UiFactory::canvas(world, "Home Canvas", 40).gameObject();
@@ -16,6 +16,7 @@ void addToyHomeButton(World& world) {
     onClick(home, [ref = Ref<UISelection>(selection)] {
         if (ref) ref->Home();
     });
+    return selection;
 }
 
 } // namespace cb

@@ -1,10 +1,13 @@
 #pragma once
-// The home button every toy scene carries: top left, it returns to the toy collection "Main"
-// behind the progress overlay. Call from a toy scene's builder.
+// The home button every toy scene carries (part of the toy kit, scenes/ToyKit.h): top left,
+// served by a UISelection without a rating bar, it returns to the toy box "Main" behind the
+// progress overlay; the back key does the same. Call from a toy scene's builder.
+class UISelection;
+
 namespace cb {
 
 class World;
 
-void addToyHomeButton(World& world);
+UISelection& addToyHomeButton(World& world);
 
 } // namespace cb

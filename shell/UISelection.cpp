@@ -10,7 +10,6 @@ CB_PROCESS_VALUES_RESET(UISelection, [] { UISelection::showMain = true; });
 namespace {
 constexpr float kOverlaySpeed = 0.5f;
 constexpr int kActivationsPerPrompt = 4;
-constexpr int kBackKeyScene = 0;
 constexpr const char* kInterstitialLine = "this is interstitial add";
 } // namespace
 
@@ -48,8 +47,8 @@ void UISelection::onUpdate() { handleBackKey(); }
 
 void UISelection::handleBackKey() {
     if (!world().input().keyPressedThisFrame(cb::Key::Escape)) return;
-    if (world().prefs().getInt("Rated") != 0 || world().activeScene().buildIndex() != kBackKeyScene) return;
-    if (!RatingBar) return;
+    if (!RatingBar) return Home(); // a toy scene's instance: the back key is its home button
+    if (world().prefs().getInt("Rated") != 0 || loading()) return;
     if (!RatingBar->activeInHierarchy()) {
         backPress = true;
         RatingBar->setActive(true);

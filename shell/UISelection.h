@@ -1,7 +1,8 @@
 #pragma once
 // Navigation of the toy collection "Main": the start screen and the selection screen, the
 // current toy entry, toy scenes loaded behind the progress overlay, the rating prompt and
-// the back key. In toy scenes an instance without a rating bar serves the home button.
+// the back key. In toy scenes an instance without a rating bar serves the home button and
+// the back key, both Home().
 #include <memory>
 #include <optional>
 #include <string>

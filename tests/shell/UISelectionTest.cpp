@@ -180,23 +180,50 @@ TEST_F(UISelectionTest, BackKeyOnAPromptFromTheCounterHidesIt) {
     EXPECT_FALSE(world.app().quitRequested());
 }
 
-TEST_F(UISelectionTest, BackKeyDoesNothingWhenRatedOrAwayFromSceneZero) {
+TEST_F(UISelectionTest, BackKeyDoesNothingWhenRated) {
     world.prefs().setInt("Rated", 2);
     openMain();
     pressBack();
     pressBack();
     EXPECT_FALSE(menu.ratingBar->activeSelf());
     EXPECT_FALSE(world.app().quitRequested());
+}
+
+// The build puts the consent gate at index 0; the prompt and quit flow belong to "Main"
+// wherever it stands, and wait while a toy is loading behind the overlay.
+TEST_F(UISelectionTest, BackKeyActsInMainAtAnyBuildIndexButNotWhileLoading) {
+    openMain(3);
+    pressBack();
+    EXPECT_TRUE(menu.ratingBar->activeSelf());
+    EXPECT_TRUE(menu.selection->backPress);
+    menu.selection->CloseRatingbar();
+    EXPECT_TRUE(world.app().quitRequested());
 
     TestWorld other;
     MainMenu second;
-    other.addScene("Gate", nullptr);
     other.addScene("Main", [&second](World& w) { buildMain(w, second); });
-    other.openScene(1);
+    other.addScene("ToyA", buildToy);
+    other.openScene(0);
     other.step();
+    second.selection->Select(0);
+    second.selection->LoadScene();
     other.press(Key::Escape);
     other.step();
     EXPECT_FALSE(second.ratingBar->activeSelf());
+}
+
+TEST_F(UISelectionTest, BackKeyInAToySceneGoesHomeLikeItsButton) {
+    openMain();
+    menu.selection->Select(1);
+    menu.selection->LoadScene();
+    ASSERT_TRUE(stepUntilScene("ToyB"));
+    world.step();
+    pressBack();
+    pressBack(); // a second press while the overlay fills starts no second load
+    EXPECT_EQ(world.activeScene().name(), "ToyB");
+    ASSERT_TRUE(stepUntilScene("Main"));
+    EXPECT_TRUE(menu.selectionScreen->activeSelf());
+    EXPECT_FALSE(world.app().quitRequested());
 }
 
 TEST_F(UISelectionTest, RateNowOpensTheStorePageAndStopsThePrompt) {

@@ -1,0 +1,71 @@
+#include "scenes/ToyKit.h"
+
+#include "platform/engine.h"
+#include "scenes/ToyHomeButton.h"
+#include "shell/BackgroundManager.h"
+#include "shell/ShellTemplates.h"
+#include "shell/UISelection.h"
+#include "sound/SoundLibraries.h"
+#include "sound/SoundManager.h"
+#include "sound/SoundManager_vesk.h"
+
+namespace cb {
+
+namespace {
+
+// Far enough behind any toy, well inside the camera's far plane.
+constexpr float kBackgroundDistance = 50;
+
+Camera& addCamera(World& world, const CameraPreset& preset, Color clearColor) {
+    GameObject& object = world.createObject("Main Camera");
+    object.setTag("MainCamera");
+    object.transform().setPosition(preset.position);
+    if (preset.target != preset.position) object.transform().lookAt(preset.target);
+    Camera& camera = object.addComponent<Camera>();
+    camera.orthographic = preset.orthographic;
+    if (preset.orthographic)
+        camera.orthographicSize = preset.size;
+    else
+        camera.fieldOfView = preset.size;
+    camera.backgroundColor = clearColor;
+    return camera;
+}
+
+// The tinted plane, square to the camera's view and large enough to fill it at its distance.
+BackgroundManager& addTint(World& world, const Camera& camera) {
+    const Transform& eye = camera.transform();
+    const float halfHeight = camera.orthographic
+                                 ? camera.orthographicSize
+                                 : kBackgroundDistance * std::tan(glm::radians(camera.fieldOfView) / 2);
+    BackgroundOptions options;
+    options.position = eye.position() + eye.forward() * kBackgroundDistance;
+    options.size = Vec2(halfHeight * 2 * 2.5f); // beyond the widest tablet and the tallest phone
+    BackgroundManager& background = addBackground(world, options);
+    Transform& plane = background.transform();
+    plane.setRotation(eye.rotation() * plane.rotation());
+    return background;
+}
+
+} // namespace
+
+CameraPreset CameraPreset::board(float halfHeight, Vec2 centre) {
+    return {.orthographic = true, .size = halfHeight, .position = Vec3(centre, -10), .target = Vec3(centre, 0)};
+}
+
+CameraPreset CameraPreset::table(Vec3 eye, Vec3 target, float fieldOfView) {
+    return {.orthographic = false, .size = fieldOfView, .position = eye, .target = target};
+}
+
+ToyKit addToyKit(World& world, const ToyKitOptions& options) {
+    ToyKit kit;
+    Camera& camera = addCamera(world, options.camera, options.clearColor);
+    kit.camera = camera;
+    if (options.background) kit.background = addTint(world, camera);
+    if (!options.sounds.empty()) kit.sounds = addSoundManager(world, options.sounds);
+    if (!options.veskSounds.empty() || !options.veskRandomSounds.empty())
+        kit.veskSounds = addSoundManagerVesk(world, options.veskSounds, options.veskRandomSounds);
+    kit.home = addToyHomeButton(world);
+    return kit;
+}
+
+} // namespace cb

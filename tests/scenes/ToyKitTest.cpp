@@ -1,0 +1,150 @@
+// The toy kit: the camera presets frame what they promise, the tinted background fills the
+// view of both, the libraries carry the named clips, and the home button and the back key
+// lead to the toy box, also when the toy was opened from "mainScreen" with the overlay.
+#include "scenes/ToyKit.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/engine/core/TestWorld.h"
+#include "platform/engine/ui.h"
+#include "scenes/MainScreenScene.h"
+#include "shell/BackgroundManager.h"
+#include "shell/MainScreenController.h"
+#include "shell/UISelection.h"
+#include "shell/UI_SettingController.h"
+#include "sound/SoundManager.h"
+#include "sound/SoundManager_vesk.h"
+
+namespace cb {
+namespace {
+
+// The background plane's corners on the screen all lie outside it: the plane covers the view.
+void expectBackgroundFillsTheView(const ToyKit& kit) {
+    ASSERT_TRUE(kit.background);
+    const Transform& plane = kit.background->transform();
+    const auto* filter = plane.gameObject().getComponent<MeshFilter>();
+    ASSERT_NE(filter, nullptr);
+    const Bounds bounds = filter->sharedMesh->bounds(); // the plane spans x and z
+    const Vec2 size = kit.camera->screenSize();
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec3 local = glm::mix(bounds.min, bounds.max, Vec3(corner.x, 0.5f, corner.y));
+        const Vec3 screen = kit.camera->worldToScreenPoint(plane.transformPoint(local));
+        EXPECT_GT(screen.z, 0) << "behind the camera";
+        EXPECT_TRUE(screen.x < 0 || screen.x > size.x) << corner.x;
+        EXPECT_TRUE(screen.y < 0 || screen.y > size.y) << corner.y;
+    }
+}
+
+TEST(ToyKitTest, BoardPresetLooksFaceOnAtItsCentre) {
+    TestWorld world;
+    ToyKit kit;
+    world.addScene("Toy", [&](World& w) { kit = addToyKit(w, {.camera = CameraPreset::board(6, Vec2(1, 2))}); });
+    world.openScene(0);
+    world.step();
+    ASSERT_EQ(Camera::main(world), kit.camera.get());
+    EXPECT_TRUE(kit.camera->orthographic);
+    EXPECT_FLOAT_EQ(kit.camera->orthographicSize, 6);
+    const Vec3 centre = kit.camera->worldToScreenPoint(Vec3(1, 2, 0));
+    EXPECT_NEAR(centre.x, 270, 0.01);
+    EXPECT_NEAR(centre.y, 480, 0.01);
+    const Vec3 top = kit.camera->worldToScreenPoint(Vec3(1, 8, 0));
+    EXPECT_NEAR(top.y, 960, 0.01);
+    expectBackgroundFillsTheView(kit);
+}
+
+TEST(ToyKitTest, TablePresetLooksDownAtItsTargetAndTheBackgroundFillsTheView) {
+    for (const IVec2 screen : {IVec2(540, 960), IVec2(1080, 2400), IVec2(1536, 2048)}) {
+        SCOPED_TRACE(screen.y);
+        TestWorld world;
+        world.setScreenSize(screen);
+        ToyKit kit;
+        world.addScene("Toy", [&](World& w) {
+            kit = addToyKit(w, {.camera = CameraPreset::table(Vec3(0, 6, -8), Vec3(0, 0, 1), 45)});
+        });
+        world.openScene(0);
+        world.step();
+        EXPECT_FALSE(kit.camera->orthographic);
+        EXPECT_FLOAT_EQ(kit.camera->fieldOfView, 45);
+        const Vec3 target = kit.camera->worldToScreenPoint(Vec3(0, 0, 1));
+        EXPECT_NEAR(target.x, float(screen.x) / 2, 0.5);
+        EXPECT_NEAR(target.y, float(screen.y) / 2, 0.5);
+        expectBackgroundFillsTheView(kit);
+    }
+}
+
+TEST(ToyKitTest, LibrariesCarryTheNamedClipsAndOnlyThoseAskedFor) {
+    TestWorld world;
+    ToyKit kit;
+    world.addScene("Toy", [&](World& w) {
+        kit = addToyKit(w, {.background = false, .veskSounds = {"pop", "click"}, .veskRandomSounds = {"pop"}});
+    });
+    world.openScene(0);
+    world.step();
+    EXPECT_FALSE(kit.background);
+    EXPECT_FALSE(kit.sounds);
+    EXPECT_FALSE(SoundManager::Instance);
+    ASSERT_TRUE(kit.veskSounds);
+    EXPECT_EQ(SoundManager_vesk::Instance.get(), kit.veskSounds.get());
+    ASSERT_EQ(kit.veskSounds->clips.size(), 2u);
+    EXPECT_EQ(kit.veskSounds->clips[1].name, "click");
+    EXPECT_TRUE(kit.veskSounds->clips[1].clip);
+    EXPECT_EQ(kit.veskSounds->popoPitClipslist.size(), 1u);
+}
+
+class ToyKitHomeTest : public ::testing::Test {
+protected:
+    TestWorld world;
+
+    void SetUp() override {
+        world.addScene("mainScreen", buildMainScreenScene);
+        world.addScene("Main", nullptr);
+        world.addScene("Toy", [](World& w) { addToyKit(w, {.sounds = {"pop"}}); });
+    }
+    bool reach(const std::string& scene) {
+        return world.stepUntil([&] { return world.activeScene().name() == scene; }, 600);
+    }
+    void tapHome() {
+        GameObject* home = world.find("Home Button");
+        ASSERT_NE(home, nullptr);
+        world.tap(*ui::RectTransform::screenCenterOf(*home));
+        world.step(2);
+    }
+};
+
+TEST_F(ToyKitHomeTest, HomeButtonAndBackKeyLeadToTheToyBox) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey);
+        world.openScene(world.sceneIndex("Toy"));
+        world.step();
+        if (backKey) {
+            world.press(Key::Escape);
+            world.step();
+        } else {
+            tapHome();
+        }
+        EXPECT_EQ(world.activeScene().name(), "Toy") << "leaves only once the progress overlay is full";
+        ASSERT_TRUE(reach("Main"));
+        EXPECT_FALSE(world.app().quitRequested());
+    }
+}
+
+TEST_F(ToyKitHomeTest, OpenedFromTheHubTheOverlayComesAlongAndHomeStillLeadsToTheToyBox) {
+    world.openScene(0);
+    world.step();
+    world.findObjectOfType<MainScreenController>()->LoadSelectedGameScreen("Toy");
+    ASSERT_TRUE(reach("Toy"));
+    world.step();
+    EXPECT_EQ(world.findObjectsOfType<UI_SettingController>().size(), 1u);
+    const Rect gear = ui::RectTransform::of(*world.find("Setting Button")).screenRect();
+    const Rect home = ui::RectTransform::of(*world.find("Home Button")).screenRect();
+    const bool apart = gear.x >= home.x + home.width || home.x >= gear.x + gear.width ||
+                       gear.y >= home.y + home.height || home.y >= gear.y + gear.height;
+    EXPECT_TRUE(apart);
+    world.press(Key::Escape);
+    world.step();
+    ASSERT_TRUE(reach("Main"));
+}
+
+} // namespace
+} // namespace cb
