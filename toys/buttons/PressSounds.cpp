@@ -1,0 +1,35 @@
+#include "toys/buttons/PressSounds.h"
+
+#include "sound/SoundManager.h"
+#include "sound/SoundManager_vesk.h"
+#include "toys/buttons/ClipTakes.h"
+
+namespace {
+
+template <class Library>
+void freshTake(Library& library, std::string_view name) {
+    if (ClipTakes* takes = library.template getComponent<ClipTakes>()) takes->vary(library.clips, name);
+}
+
+} // namespace
+
+void playOnSecondLibrary(std::string_view name) {
+    SoundManager_vesk* library = SoundManager_vesk::Instance.get();
+    if (!library) return;
+    freshTake(*library, name);
+    library->PlayAudio(name, false);
+}
+
+void playOnMainLibrary(std::string_view name) {
+    SoundManager* library = SoundManager::Instance.get();
+    if (!library) return;
+    freshTake(*library, name);
+    library->PlayAudio(name, false, true);
+}
+
+void playOneShotOnMainLibrary(std::string_view name, float volume) {
+    SoundManager* library = SoundManager::Instance.get();
+    if (!library) return;
+    freshTake(*library, name);
+    library->PlayOneShot(name, volume);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The calls of the button toys into the scene's two sound libraries. Each plays a fresh take
+// of the clip when the library's object carries ClipTakes, and does nothing when the scene
+// has no such library (the toys call them without a presence test). Main thread only.
+#include <string_view>
+
+// SoundManager_vesk: PlayAudio(name, loop = false).
+void playOnSecondLibrary(std::string_view name);
+// SoundManager: PlayAudio(name, loop = false, vibration = true), so also a SoftImpact pulse.
+void playOnMainLibrary(std::string_view name);
+// SoundManager: PlayOneShot(name, volume).
+void playOneShotOnMainLibrary(std::string_view name, float volume);
