@@ -60,6 +60,14 @@ const CLI::Validator positiveSeconds(
     },
     "");
 
+// A range check alone lets "nan" through: it compares false with either end.
+const CLI::Validator fillRate(
+    [](std::string& text) {
+        double value = 0;
+        return parseWhole(text, value) && value >= 0 && value <= 1 ? "" : "expected a number from 0 to 1, e.g. 0.5";
+    },
+    "");
+
 // Unsigned options would otherwise take "-3" as a huge number.
 CLI::Validator wholeNumberFrom(uint64_t lowest) {
     return CLI::Validator(
@@ -117,7 +125,7 @@ void declareOptions(CLI::App& app, AppOptions& o, RawArguments& raw) {
         ->check(wholeNumberFrom(0))
         ->type_name("N");
     app.add_option("--ad-fill", raw.adFillRate, "Fill rate of the simulated ad network, 0 to 1 (default: build setting)")
-        ->check(CLI::Range(0.0, 1.0))
+        ->check(fillRate)
         ->type_name("RATE");
     app.add_flag("--list-scenes", o.listScenes, "Print the build's scenes, index and name, one a line, and end");
 }

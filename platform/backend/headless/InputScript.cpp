@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
+#include <system_error>
+#include <utility>
 
 namespace cb {
 
@@ -29,7 +31,26 @@ template <class T> bool parseNumber(std::string_view word, T& out) {
     return ec == std::errc{} && ptr == end;
 }
 
-std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+// A word from the script as a message quotes it: at most kQuotedBytes of it, with every byte
+// that is not printable ASCII (control bytes, escape sequences, a NUL) written as \xNN, so the
+// message stays short, one line and harmless to a terminal.
+constexpr size_t kQuotedBytes = 40;
+
+std::string quoted(std::string_view word) {
+    std::string text = "\"";
+    for (const char c : word.substr(0, kQuotedBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            text += c;
+            continue;
+        }
+        constexpr const char* kHex = "0123456789abcdef";
+        text += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+    }
+    text += '"';
+    if (word.size() > kQuotedBytes) text += " (" + std::to_string(word.size()) + " bytes, cut)";
+    return text;
+}
 
 // Thrown inside the parser only; parse() turns it into the result's error.
 struct LineError {
@@ -154,11 +175,21 @@ InputScript::Result InputScript::parse(std::string_view text) {
 }
 
 InputScript::Result InputScript::load(const std::string& path) {
+    const auto refused = [](std::string why) { return Result{InputScript{}, InputScriptError{0, std::move(why)}}; };
+    std::error_code error;
+    // A folder opens as a stream of nothing on some systems, which would run as an empty script.
+    if (std::filesystem::is_directory(path, error)) return refused("it is a folder, not a script");
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {InputScript{}, InputScriptError{0, "cannot read the file"}};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    if (!in) return refused("cannot read the file");
+    // Reading stops just past the limit: a huge file (or an endless pipe) is never held in memory.
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxBytes) return refused("larger than " + std::to_string(kMaxBytes) + " bytes");
+    }
+    if (in.bad()) return refused("cannot read the file");
+    return parse(text);
 }
 
 void InputScript::postFrame(uint64_t frame, Input& input) {

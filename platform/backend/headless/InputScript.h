@@ -13,6 +13,9 @@
 // first frame that sees the event. Coordinates are pixels from the bottom-left corner. A '#'
 // starts a comment up to the end of the line; blank lines are skipped.
 //
+// A script file holds at most InputScript::kMaxBytes (4 MiB, some 200,000 events); a larger one,
+// or a folder, is refused. A mistake is reported with an excerpt of the bad word, escaped.
+//
 // A script is checked as a whole when it is read, so mistakes such as lifting a finger that
 // is not down are reported with their line number before the run starts.
 #include <cstdint>
@@ -39,6 +42,9 @@ struct InputScriptError {
 class InputScript {
 public:
     struct Result;
+
+    // Scripts are written by hand or by a tool for one run: far below this.
+    static constexpr size_t kMaxBytes = size_t{4} << 20;
 
     // Reads a script from text or from a file. On the first bad line the result carries
     // an error naming it and no script.

@@ -1,8 +1,10 @@
 #include "platform/engine/prefs/PrefsCodec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -18,6 +20,39 @@ using OrderedJson = nlohmann::ordered_json;
 
 constexpr const char* kIntsSection = "ints";
 constexpr const char* kFloatsSection = "floats";
+// Stands in for a number too large for any double, which the JSON reader would take as the
+// whole text being broken. A file of ours never holds strings as values, so this only ever
+// changes the wording of the line that drops such an entry.
+constexpr std::string_view kOutOfRange = "\x01";
+constexpr std::string_view kOutOfRangeJson = "\"\\u0001\"";
+
+bool overflowsADouble(std::string_view token) {
+    const std::string copy(token);
+    char* end = nullptr;
+    // The program keeps the "C" locale, so the decimal point is always '.'.
+    const double number = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && std::isinf(number);
+}
+
+// The text with every number that overflows a double replaced by kOutOfRangeJson, strings left as they are.
+std::string withOverflowingNumbersMarked(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        std::size_t end = at + 1;
+        if (c == '"') {
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+        }
+        const std::string_view token = text.substr(at, end - at);
+        result += c != '"' && token.size() > 1 && overflowsADouble(token) ? kOutOfRangeJson : token;
+        at = end;
+    }
+    return result;
+}
 
 // Keys may hold quotes, newlines or bytes that are not UTF-8; quoted this way a log line stays one line.
 std::string quotedForLog(std::string_view text) {
@@ -78,8 +113,10 @@ std::string documentDamage(const Json& doc) {
     return {};
 }
 
-void skip(PrefsDecoded& result, const char* section, const std::string& key, const char* why) {
-    result.skipped.push_back(std::string("\"") + section + "\" entry " + quotedForLog(key) + " " + why);
+void skip(PrefsDecoded& result, const char* section, const std::string& key, const Json& value, const char* why) {
+    const bool outOfRange = value.is_string() && value.get_ref<const std::string&>() == kOutOfRange;
+    result.skipped.push_back(std::string("\"") + section + "\" entry " + quotedForLog(key) + " " +
+                             (outOfRange ? "is a number out of range" : why));
 }
 
 void readInts(const Json& doc, PrefsDecoded& result) {
@@ -89,7 +126,7 @@ void readInts(const Json& doc, PrefsDecoded& result) {
         if (const auto number = asInt(value)) {
             result.values.ints.emplace(key, *number);
         } else {
-            skip(result, kIntsSection, key, "is not a 32-bit integer");
+            skip(result, kIntsSection, key, value, "is not a 32-bit integer");
         }
     }
 }
@@ -100,9 +137,9 @@ void readFloats(const Json& doc, PrefsDecoded& result) {
     for (const auto& [key, value] : section->items()) {
         const auto number = asFloat(value);
         if (!number) {
-            skip(result, kFloatsSection, key, "is not a float");
+            skip(result, kFloatsSection, key, value, "is not a float");
         } else if (result.values.ints.contains(key)) {
-            skip(result, kFloatsSection, key, "is also an int; the int is kept");
+            skip(result, kFloatsSection, key, value, "is also an int; the int is kept");
         } else {
             result.values.floats.emplace(key, *number);
         }
@@ -122,7 +159,7 @@ std::string PrefsCodec::encode(const PrefsValues& values) {
 
 PrefsDecoded PrefsCodec::decode(std::string_view text) {
     PrefsDecoded result;
-    const Json doc = Json::parse(text, nullptr, false);
+    const Json doc = Json::parse(withOverflowingNumbersMarked(text), nullptr, false);
     result.damage = documentDamage(doc);
     if (!result.damage.empty()) return result;
     readInts(doc, result);

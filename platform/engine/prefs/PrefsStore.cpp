@@ -36,8 +36,9 @@ bool store(Into& into, Other& other, std::string_view key, typename Into::mapped
 PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {
     if (path_.empty()) return;
     PrefsFile file(path_);
-    values_ = file.load();
-    writer_ = std::make_unique<PrefsWriter>(std::move(file));
+    PrefsLoaded loaded = file.load();
+    values_ = std::move(loaded.values);
+    if (loaded.writable) writer_ = std::make_unique<PrefsWriter>(std::move(file));
 }
 
 PrefsStore::~PrefsStore() { flushAndWait(); }

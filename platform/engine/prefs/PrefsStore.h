@@ -20,7 +20,8 @@ public:
     static constexpr double kWriteInterval = 0.25;
 
     // Loads the file at path (a damaged one is logged, set aside and replaced by defaults).
-    // An empty path keeps the store in memory only.
+    // An empty path keeps the store in memory only, and so does a path the game must not write
+    // over (a directory, a device, a file it may not read: logged once, left untouched).
     explicit PrefsStore(std::string path = {});
     // Puts any change on disk before returning, as on quit.
     ~PrefsStore();
@@ -41,6 +42,8 @@ public:
 
     const PrefsValues& values() const { return values_; }
     const std::string& path() const { return path_; }
+    // Whether changes go to the file; false for a memory-only store.
+    bool savesToFile() const { return writer_ != nullptr; }
 
     // Called by the world once per frame with the unscaled real time.
     void endFrame(double realTimeSeconds);

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 namespace cb {
@@ -123,6 +126,51 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1 touch 1 2 3\n2 lift 4", 2, "finger 4 is not down"},
         BadScript{"1 key Foo", 1, "unknown key \"Foo\""}, BadScript{"1 up 3 4", 1, "the pointer is not down"},
         BadScript{"1 down 1 2\n2 down 1 2", 2, "the pointer is already down"}));
+
+// A message quotes a bad word: a short excerpt, every byte that is not printable ASCII escaped.
+TEST(InputScript, ABadWordIsQuotedShortAndEscaped) {
+    const std::string huge(5 << 20, 'q');
+    const std::string hostile(std::string_view("a\x1b[2J\0b\"\\\xc3\xa9\x07", 12));
+    const struct {
+        std::string word;
+        std::string quoted;
+    } cases[] = {
+        {huge, "\"" + std::string(40, 'q') + "\" (5242880 bytes, cut)"},
+        {hostile, R"("a\x1b[2J\x00b\x22\x5c\xc3\xa9\x07")"},
+    };
+    for (const auto& bad : cases) {
+        const InputScript::Result result = InputScript::parse("1 " + bad.word + " 1 2");
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error->message, "unknown command " + bad.quoted +
+                                             " (expected down, move, up, touch, lift or key)");
+    }
+    const InputScript::Result badFrame = InputScript::parse(huge + " down 1 2");
+    ASSERT_FALSE(badFrame);
+    EXPECT_LT(badFrame.error->message.size(), 120u) << "bounded whatever the word";
+}
+
+TEST(InputScript, RefusesAFolderAndAFileOverTheLimit) {
+    const std::string folder = ::testing::TempDir() + "/input_script_folder";
+    std::filesystem::create_directories(folder);
+    const InputScript::Result fromFolder = InputScript::load(folder);
+    ASSERT_FALSE(fromFolder);
+    EXPECT_EQ(fromFolder.error->message, "it is a folder, not a script");
+    std::filesystem::remove(folder);
+
+    const std::string path = ::testing::TempDir() + "/input_script_large.txt";
+    const std::string line = "1 key Space\n";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (size_t written = 0; written <= InputScript::kMaxBytes; written += line.size()) out << line;
+    }
+    const InputScript::Result large = InputScript::load(path);
+    ASSERT_FALSE(large);
+    EXPECT_EQ(large.error->message, "larger than " + std::to_string(InputScript::kMaxBytes) + " bytes");
+
+    std::filesystem::resize_file(path, InputScript::kMaxBytes - InputScript::kMaxBytes % line.size());
+    EXPECT_TRUE(InputScript::load(path)) << "a script at the limit is read";
+    std::filesystem::remove(path);
+}
 
 TEST(InputScript, LoadsAFileAndReportsAMissingOne) {
     const std::string path = ::testing::TempDir() + "/input_script_test.txt";

@@ -87,20 +87,10 @@ protected:
     const std::string path_ = folder_.file("prefs.json");
 };
 
-TEST_F(PrefsFileDamageTest, AnUnreadablePathIsSetAsideToo) {
-    std::filesystem::create_directory(path_);
-    PrefsStore store(path_);
-    EXPECT_EQ(test::logLinesContaining("is damaged (cannot read"), 1u);
-    store.setInt("a", 1);
-    EXPECT_TRUE(store.flushAndWait());
-    EXPECT_TRUE(std::filesystem::is_directory(path_ + ".damaged-1"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(path_));
-}
-
 TEST_F(PrefsFileDamageTest, EarlierDamagedFilesAreNeverOverwritten) {
     test::writeText(path_ + ".damaged-1", "first");
     test::writeText(path_, "second");
-    EXPECT_TRUE(PrefsFile(path_).load().ints.empty());
+    EXPECT_TRUE(PrefsFile(path_).load().values.ints.empty());
     EXPECT_EQ(test::readText(path_ + ".damaged-1"), "first");
     EXPECT_EQ(test::readText(path_ + ".damaged-2"), "second");
 }
@@ -110,7 +100,7 @@ TEST_F(PrefsFileDamageTest, BadEntriesAreSkippedAndGoodOnesKept) {
         "ints":{"COINS":120,"text":"5","fraction":1.5,"tooBig":4294967296,"wraps":18446744073709551615,
                 "list":[1],"none":null,"lowest":-2147483648},
         "floats":{"LASTFILL":0.25,"whole":2,"text":"0.5","overflow":1e300,"COINS":3.5}})");
-    const PrefsValues values = PrefsFile(path_).load();
+    const PrefsValues values = PrefsFile(path_).load().values;
 
     PrefsValues expected;
     expected.ints = {{"COINS", 120}, {"lowest", -2147483648}};
@@ -122,6 +112,24 @@ TEST_F(PrefsFileDamageTest, BadEntriesAreSkippedAndGoodOnesKept) {
     EXPECT_EQ(test::logLinesContaining("\"COINS\" is also an int"), 1u);
     EXPECT_EQ(test::logLinesContaining("is damaged"), 0u);
     EXPECT_EQ(folder_.names(), std::set<std::string>{"prefs.json"}) << "a file with good entries is not set aside";
+}
+
+// The JSON reader takes a number beyond any double for a broken document; it costs only its entry.
+TEST_F(PrefsFileDamageTest, ANumberOutOfRangeDropsOnlyItself) {
+    test::writeText(path_, R"({"version":1,"ints":{"COINS":120,"big":1e999,"LEVEL":4},
+        "floats":{"LASTFILL":0.5,"huge":-1E+999,"tooBigForAFloat":1e39,"text":"1e999","tiny":1e-999}})");
+    const PrefsValues values = PrefsFile(path_).load().values;
+
+    PrefsValues expected;
+    expected.ints = {{"COINS", 120}, {"LEVEL", 4}};
+    expected.floats = {{"LASTFILL", 0.5f}, {"tiny", 0.0f}};
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(test::logLinesContaining("\"big\" is a number out of range"), 1u);
+    EXPECT_EQ(test::logLinesContaining("\"huge\" is a number out of range"), 1u);
+    EXPECT_EQ(test::logLinesContaining("\"tooBigForAFloat\" is not a float"), 1u);
+    EXPECT_EQ(test::logLinesContaining("\"text\" is not a float"), 1u) << "a string is left as it is";
+    EXPECT_EQ(debugLog().lines().size(), 4u);
+    EXPECT_EQ(folder_.names(), std::set<std::string>{"prefs.json"});
 }
 
 TEST_F(PrefsFileDamageTest, ALogLineStaysOneLineWhateverTheKeyHolds) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -68,6 +69,9 @@ int checkedGeneration(const std::string& path) {
     return generation->second;
 }
 
+// Each child removes what the one killed before it left, so at most one is ever there.
+bool isTemporary(const std::string& name) { return name.starts_with("prefs.json.tmp-"); }
+
 TEST(PrefsKillTest, AKilledWriterLeavesTheOldOrTheNewFileNeverABrokenOne) {
     test::TempFolder folder;
     const std::string path = folder.file("prefs.json");
@@ -96,7 +100,7 @@ TEST(PrefsKillTest, AKilledWriterLeavesTheOldOrTheNewFileNeverABrokenOne) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
         // A temporary file left behind means the kill came between creating it and the rename.
-        killsInsideAWrite += std::filesystem::exists(path + ".tmp");
+        killsInsideAWrite += std::ranges::any_of(folder.names(), isTemporary);
         if (!std::filesystem::exists(path)) {
             ASSERT_EQ(lastGeneration, 0) << "a file once written never disappears";
             continue;
@@ -111,7 +115,7 @@ TEST(PrefsKillTest, AKilledWriterLeavesTheOldOrTheNewFileNeverABrokenOne) {
     EXPECT_GT(roundsThatWrote, kRounds / 4);
     EXPECT_GT(killsInsideAWrite, kRounds / 10);
     for (const std::string& name : folder.names()) {
-        EXPECT_TRUE(name == "prefs.json" || name == "prefs.json.tmp") << name << ": the child never saw a damaged file";
+        EXPECT_TRUE(name == "prefs.json" || isTemporary(name)) << name << ": the child never saw a damaged file";
     }
 }
 
