@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/World.h"
 #include "scenes/PopitScene.h"
+#include "scenes/SimpleDimpleScene.h"
 
 namespace cb {
 
@@ -17,6 +18,8 @@ const std::vector<MenuEntry>& toyCatalog() {
         // One line per toy: scene name, title, one-line description, tile colour, builder.
         {"Popit", "Pop it", "Press every bubble flat, then watch them spring back.", Color::fromHex(0xf29bc0),
          buildPopitScene},
+        {"SimpleDimple", "Simple dimple", "Press the silicone dimples down, one finger or ten.",
+         Color::fromHex(0xffb35c), buildSimpleDimpleScene},
     };
     return toys;
 }

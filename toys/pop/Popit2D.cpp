@@ -1,11 +1,10 @@
 #include "toys/pop/Popit2D.h"
 
-#include <algorithm>
-
 #include "input/MultiTouch.h"
 #include "input/ScreenCast.h"
 #include "shell/UI_SettingController.h"
 #include "sound/SoundManager.h"
+#include "toys/pop/RefillCascade.h"
 
 namespace {
 void playPop() {
@@ -47,38 +46,16 @@ void Popit2D::pop(cb::GameObject& bubble) {
     if (count == total) startSequence(ResetBlends(), "ResetBlends");
 }
 
-std::vector<cb::Ref<cb::BoxCollider2D>> Popit2D::shuffledPopits() {
-    std::vector<std::pair<int, cb::Ref<cb::BoxCollider2D>>> keyed;
-    keyed.reserve(popits.size());
-    for (const auto& popit : popits) keyed.emplace_back(world().random().next(), popit);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<cb::Ref<cb::BoxCollider2D>> order;
-    order.reserve(keyed.size());
-    for (auto& [key, popit] : keyed) order.push_back(std::move(popit));
-    return order;
-}
-
 void Popit2D::show(const cb::Ref<cb::BoxCollider2D>& popit) {
     if (popit) popit->gameObject().setActive(true);
 }
 
 cb::Sequence Popit2D::ResetBlends() {
     cb::logLine("Reset Blends");
-    const std::vector<cb::Ref<cb::BoxCollider2D>> order = shuffledPopits();
-    int i = 1;
-    const int step = int(order.size()) / 5;
-    co_await cb::waitSeconds(0.5);
-    for (const auto& popit : order) {
-        // Every step-th bubble is announced, then appears a moment later with its run.
-        if (step != 0 && i % step == 0) {
-            playPop();
-            co_await cb::waitSeconds(0.1);
-        }
-        ++i;
-        show(popit);
-    }
-    cb::logLine("Reset");
-    count = 0;
+    return cb::refillInBursts(cb::randomOrder(popits, world().random()), playPop, show, [this] {
+        cb::logLine("Reset");
+        count = 0;
+    });
 }
 
 void Popit2D::EnablePopit() {

@@ -28,6 +28,5 @@ public:
 
 private:
     void pop(cb::GameObject& bubble);
-    std::vector<cb::Ref<cb::BoxCollider2D>> shuffledPopits();
     static void show(const cb::Ref<cb::BoxCollider2D>& popit);
 };
