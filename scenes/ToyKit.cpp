@@ -1,6 +1,9 @@
 #include "scenes/ToyKit.h"
 
 #include "platform/engine.h"
+#include "assets/art/ArtPalette.h"
+#include "platform/engine/render/Material.h"
+#include "scenes/BoardCameraFit.h"
 #include "scenes/ToyHomeButton.h"
 #include "shell/BackgroundManager.h"
 #include "shell/ShellTemplates.h"
@@ -16,6 +19,17 @@ namespace {
 // Far enough behind any toy, well inside the camera's far plane.
 constexpr float kBackgroundDistance = 50;
 
+// Fitted at once, so the rest of the kit sees the fitted view, and then whenever the screen changes.
+void fitToScreen(World& world, Camera& camera, const CameraPreset& preset) {
+    const Vec2 centre(preset.target);
+    const BoardFrame frame = fitBoard(preset.fitSize, centre, Vec2(world.screenSize()));
+    camera.orthographicSize = frame.halfHeight;
+    camera.transform().setPosition({centre.x, frame.cameraY, preset.position.z});
+    BoardCameraFit& fit = camera.gameObject().addComponent<BoardCameraFit>();
+    fit.size = preset.fitSize;
+    fit.centre = centre;
+}
+
 Camera& addCamera(World& world, const CameraPreset& preset, Color clearColor) {
     GameObject& object = world.createObject("Main Camera");
     object.setTag("MainCamera");
@@ -28,6 +42,7 @@ Camera& addCamera(World& world, const CameraPreset& preset, Color clearColor) {
     else
         camera.fieldOfView = preset.size;
     camera.backgroundColor = clearColor;
+    if (preset.fitSize != Vec2(0)) fitToScreen(world, camera, preset);
     return camera;
 }
 
@@ -50,6 +65,21 @@ BackgroundManager& addTint(World& world, const Camera& camera) {
 
 CameraPreset CameraPreset::board(float halfHeight, Vec2 centre) {
     return {.orthographic = true, .size = halfHeight, .position = Vec3(centre, -10), .target = Vec3(centre, 0)};
+}
+
+std::shared_ptr<Material> lookMaterial(const std::string& name, Color color, const MaterialLook& look) {
+    auto material = std::make_shared<Material>(name);
+    material->setColor(color);
+    material->setFloat("_Glossiness", look.glossiness);
+    material->setFloat("_Specular", look.specular);
+    material->setFloat("_Rim", look.rim);
+    return material;
+}
+
+CameraPreset CameraPreset::boardFit(Vec2 size, Vec2 centre) {
+    CameraPreset preset = board(fitBoard(size, centre, Vec2(9, 16)).halfHeight, centre);
+    preset.fitSize = size;
+    return preset;
 }
 
 CameraPreset CameraPreset::table(Vec3 eye, Vec3 target, float fieldOfView) {

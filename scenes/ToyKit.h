@@ -10,7 +10,7 @@
 //
 // What every toy scene gets from it:
 // - "Main Camera", tagged "MainCamera", from a preset: `board` (orthographic, a flat toy seen
-//   face on in the plane z = 0) or `table` (perspective, looking down at a 3D toy on a table
+//   face on in the plane z = 0), `boardFit` (the same, sized to the screen) or `table` (perspective, looking down at a 3D toy on a table
 //   around the origin).
 // - "Background": the shell's tinted plane, far behind the toy and facing the camera.
 // - The sound libraries "SoundManager" and "SoundManager_vesk", filled by name from the
@@ -22,6 +22,7 @@
 //   below it.
 //
 // Main thread, inside a scene builder.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,17 +37,23 @@ class UISelection;
 namespace cb {
 
 class Camera;
+class Material;
 class World;
+struct MaterialLook;
 
 struct CameraPreset {
     bool orthographic = true;
     float size = 7.0f; // orthographic: half the view's height in world units; else the vertical field of view
     Vec3 position{0, 0, -10};
     Vec3 target{0, 0, 0};
+    Vec2 fitSize{0}; // board cameras: a toy of this size is kept inside every screen (BoardCameraFit)
 
     // A flat toy in the plane z = 0, seen face on: `halfHeight` world units above and below
     // `centre` fill the screen's height.
     static CameraPreset board(float halfHeight, Vec2 centre = Vec2(0));
+    // A flat toy of `size` world units around `centre`, kept across the screen's width less
+    // its margins and clear of the home button and the banner on every portrait screen.
+    static CameraPreset boardFit(Vec2 size, Vec2 centre = Vec2(0));
     // A toy on a table around `target`, seen from `eye` (above and in front of it).
     static CameraPreset table(Vec3 eye = {0, 7, -8}, Vec3 target = {0, 0, 0}, float fieldOfView = 50);
 };
@@ -70,5 +77,8 @@ struct ToyKit {
 };
 
 ToyKit addToyKit(World& world, const ToyKitOptions& options = {});
+
+// A lit material of `color` with a material's sheen (ArtPalette's looks: silicone, wood, ...).
+std::shared_ptr<Material> lookMaterial(const std::string& name, Color color, const MaterialLook& look);
 
 } // namespace cb

@@ -9,7 +9,8 @@
 
 namespace cb {
 class AudioSource;
-}
+class Random;
+} // namespace cb
 
 struct LibraryClip {
     std::string name;      // lookup key, compared exactly (case-sensitive, byte by byte)
@@ -21,8 +22,12 @@ struct LibraryClip {
 const LibraryClip* findLibraryClip(const std::vector<LibraryClip>& clips, std::string_view name);
 
 // Makes the entry's clip the source's current clip and plays it once over whatever the
-// source already plays. An absent entry or an entry without a clip does nothing.
-void playLibraryOneShot(cb::AudioSource& source, const LibraryClip* entry, float volumeScale);
+// source already plays, at `pitch` times its rate. An absent entry or an entry without a clip
+// does nothing.
+void playLibraryOneShot(cb::AudioSource& source, const LibraryClip* entry, float volumeScale, float pitch = 1.0f);
+
+// playLibraryOneShot at a level and pitch drawn afresh (SoundVariation).
+void playLibraryOneShotVaried(cb::AudioSource& source, const LibraryClip* entry, float volumeScale, cb::Random& random);
 
 // Makes `clip` the source's current clip and starts it from the beginning on the main voice,
 // replacing whatever the main voice played.

@@ -30,6 +30,11 @@ void SoundManager::PlayOneShot(std::string_view name, float volume) {
     playLibraryOneShot(*source(), GetClip(name), volume);
 }
 
+void SoundManager::PlayOneShotVaried(std::string_view name, float volume) {
+    if (!UI_SettingController::IsSoundOnn || !source()) return;
+    playLibraryOneShotVaried(*source(), GetClip(name), volume, world().random());
+}
+
 void SoundManager::PlayAudio(std::string_view name, bool loop, bool vibration) {
     if (UI_SettingController::IsSoundOnn && source()) {
         if (const Clip* entry = GetClip(name); entry && entry->clip) {

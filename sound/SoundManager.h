@@ -31,6 +31,8 @@ public:
     // The first entry named exactly `name`, or nullptr.
     const Clip* GetClip(std::string_view name) const;
     void PlayOneShot(std::string_view name, float volume);
+    // PlayOneShot with a fresh SoundVariation each call: what a toy plays for every press.
+    void PlayOneShotVaried(std::string_view name, float volume);
     // Restarts the main voice with the named clip; with `vibration` also a SoftImpact pulse,
     // whether or not a sound played.
     void PlayAudio(std::string_view name, bool loop, bool vibration);

@@ -27,6 +27,11 @@ void SoundManager_vesk::PlayOneShot(std::string_view name, float volume) {
     playLibraryOneShot(*source(), GetClip(name), volume);
 }
 
+void SoundManager_vesk::PlayOneShotVaried(std::string_view name, float volume) {
+    if (!UI_SettingController::IsSoundOnn || !source()) return;
+    playLibraryOneShotVaried(*source(), GetClip(name), volume, world().random());
+}
+
 void SoundManager_vesk::PlayAudio(std::string_view name, bool loop) {
     if (!UI_SettingController::IsSoundOnn || !source()) return;
     source()->setEnabled(true);

@@ -25,6 +25,8 @@ public:
 
     const Clip* GetClip(std::string_view name) const;
     void PlayOneShot(std::string_view name, float volume);
+    // PlayOneShot with a fresh SoundVariation each call: what a toy plays for every press.
+    void PlayOneShotVaried(std::string_view name, float volume);
     // Switches the source back on and plays the named clip once, overlapping; `loop` is
     // kept for later main-voice playback.
     void PlayAudio(std::string_view name, bool loop);

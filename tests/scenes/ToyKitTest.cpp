@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/ui.h"
+#include "scenes/BoardCameraFit.h"
 #include "scenes/MainScreenScene.h"
 #include "shell/BackgroundManager.h"
 #include "shell/MainScreenController.h"
@@ -51,6 +52,43 @@ TEST(ToyKitTest, BoardPresetLooksFaceOnAtItsCentre) {
     const Vec3 top = kit.camera->worldToScreenPoint(Vec3(1, 8, 0));
     EXPECT_NEAR(top.y, 960, 0.01);
     expectBackgroundFillsTheView(kit);
+}
+
+// The fitted board keeps a toy's corners inside the free area (side margins, home and banner
+// bands) on every portrait screen, touches the side margins where width limits it, and follows
+// the screen when it changes.
+TEST(ToyKitTest, FittedBoardKeepsTheToyInsideTheFreeAreaOfEveryScreen) {
+    const Vec2 toy(6.7f, 6.7f), centre(0.5f, -1);
+    for (const IVec2 screen : {IVec2(540, 960), IVec2(1080, 1920), IVec2(720, 1600), IVec2(1536, 2048), IVec2(1080, 2640)}) {
+        SCOPED_TRACE(screen.y);
+        TestWorld world;
+        world.setScreenSize(screen);
+        ToyKit kit;
+        world.addScene("Toy", [&](World& w) { kit = addToyKit(w, {.camera = CameraPreset::boardFit(toy, centre)}); });
+        world.openScene(0);
+        world.step();
+        const Vec2 size(screen);
+        const Vec3 low = kit.camera->worldToScreenPoint(Vec3(centre - toy * 0.5f, 0));
+        const Vec3 high = kit.camera->worldToScreenPoint(Vec3(centre + toy * 0.5f, 0));
+        EXPECT_GE(low.x, size.x * BoardFrame::kSideMargin - 0.5f);
+        EXPECT_LE(high.x, size.x * (1 - BoardFrame::kSideMargin) + 0.5f);
+        EXPECT_GE(low.y, size.y * BoardFrame::kBottomBand - 0.5f);
+        EXPECT_LE(high.y, size.y * (1 - BoardFrame::kTopBand) + 0.5f);
+        const bool widthLimited = size.x / size.y < 0.78f / 0.88f;
+        if (widthLimited) {
+            EXPECT_NEAR(low.x, size.x * BoardFrame::kSideMargin, 0.5f);
+        }
+        expectBackgroundFillsTheView(kit);
+    }
+    TestWorld world;
+    ToyKit kit;
+    world.addScene("Toy", [&](World& w) { kit = addToyKit(w, {.camera = CameraPreset::boardFit(toy)}); });
+    world.openScene(0);
+    world.step();
+    const float phoneSize = kit.camera->orthographicSize;
+    world.setScreenSize({720, 1600});
+    world.step();
+    EXPECT_GT(kit.camera->orthographicSize, phoneSize * 1.2f);
 }
 
 TEST(ToyKitTest, TablePresetLooksDownAtItsTargetAndTheBackgroundFillsTheView) {

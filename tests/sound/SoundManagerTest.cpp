@@ -6,6 +6,7 @@
 #include "platform/haptics.h"
 
 #include "shell/UI_SettingController.h"
+#include "sound/SoundVariation.h"
 #include "tests/sound/SoundTestSupport.h"
 
 namespace {
@@ -129,6 +130,29 @@ TEST_F(SoundManagerTest, StopPauseVolumeAndIsPlayingActOnTheSource) {
     library.PlayAudio("spinner", true, false);
     library.StopAudio();
     EXPECT_FALSE(library.IsPlaying());
+}
+
+TEST_F(SoundManagerTest, VariedOneShotsChangePitchAndLevelALittleEveryPress) {
+    for (int i = 0; i < 40; ++i) library.PlayOneShotVaried("pop", 1.0f);
+    library.PlayOneShotVaried("pop", 0.5f);
+    std::set<float> pitches;
+    const auto& played = world.system<cb::AudioSystem>().played();
+    ASSERT_EQ(played.size(), 41u);
+    for (size_t i = 0; i < played.size(); ++i) {
+        const float asked = i < 40 ? 1.0f : 0.5f;
+        EXPECT_EQ(played[i].clip, "pop");
+        EXPECT_TRUE(played[i].oneShot);
+        EXPECT_GE(played[i].pitch, 1.0f - SoundVariation::kPitchSpread);
+        EXPECT_LE(played[i].pitch, 1.0f + SoundVariation::kPitchSpread);
+        EXPECT_GE(played[i].volumeScale, asked * (1.0f - SoundVariation::kLevelSpread));
+        EXPECT_LE(played[i].volumeScale, asked);
+        pitches.insert(played[i].pitch);
+    }
+    EXPECT_GT(pitches.size(), 30u); // no two presses alike, in practice
+
+    UI_SettingController::IsSoundOnn = false;
+    library.PlayOneShotVaried("pop", 1.0f);
+    EXPECT_EQ(played.size(), 41u);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void AudioSource::setVolume(float volume) {
 
 void AudioSource::play() {
     if (!connected()) return;
-    if (system_->mixer().play(mixerSource_, clip_, loop_)) system_->recordPlay(*this, *clip_, false, 1.0f);
+    if (system_->mixer().play(mixerSource_, clip_, loop_)) system_->recordPlay(*this, *clip_, {});
 }
 
 void AudioSource::stop() {
@@ -41,10 +41,12 @@ bool AudioSource::isPlaying() const { return connected() && system_->mixer().isP
 
 double AudioSource::time() const { return connected() ? system_->mixer().time(mixerSource_) : 0.0; }
 
-void AudioSource::playOneShot(AudioClipPtr clip, float volumeScale) {
+void AudioSource::playOneShot(AudioClipPtr clip, float volumeScale, float pitch) {
     if (!connected() || clip == nullptr) return;
     const float scale = clampUnit(volumeScale);
-    if (system_->mixer().playOneShot(mixerSource_, clip, scale)) system_->recordPlay(*this, *clip, true, scale);
+    const float rate = Voice::clampPitch(pitch);
+    if (system_->mixer().playOneShot(mixerSource_, clip, scale, rate))
+        system_->recordPlay(*this, *clip, {.oneShot = true, .volumeScale = scale, .pitch = rate});
 }
 
 void AudioSource::onEnable() {

@@ -46,8 +46,9 @@ public:
     double time() const;
 
     // Plays `clip` once on an extra voice, overlapping the main voice and other one-shots, at
-    // `volumeScale` (0..1) times the source's volume. A null clip is ignored.
-    void playOneShot(AudioClipPtr clip, float volumeScale = 1.0f);
+    // `volumeScale` (0..1) times the source's volume, `pitch` times faster than the clip's own
+    // rate (0.5..2). A null clip is ignored.
+    void playOneShot(AudioClipPtr clip, float volumeScale = 1.0f, float pitch = 1.0f);
 
     void onEnable() override;
     void onDisable() override;

@@ -29,12 +29,13 @@ void AudioSystem::add(AudioSource& source) { sources_.push_back(&source); }
 
 void AudioSystem::remove(AudioSource& source) { std::erase(sources_, &source); }
 
-void AudioSystem::recordPlay(const AudioSource& source, const AudioClip& clip, bool oneShot, float volumeScale) {
+void AudioSystem::recordPlay(const AudioSource& source, const AudioClip& clip, const PlayKind& kind) {
     if (played_.size() == kPlayedLimit) played_.pop_front();
     played_.push_back({.clip = clip.name,
                        .object = source.gameObject().name(),
-                       .oneShot = oneShot,
-                       .volumeScale = volumeScale,
+                       .oneShot = kind.oneShot,
+                       .volumeScale = kind.volumeScale,
+                       .pitch = kind.pitch,
                        .time = world().time().time});
 }
 

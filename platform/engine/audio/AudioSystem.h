@@ -39,7 +39,14 @@ public:
         std::string object;
         bool oneShot = false;
         float volumeScale = 1.0f;
-        double time = 0.0; // game time of the frame it started in
+        float pitch = 1.0f; // playback rate asked for, 1 = the clip's own
+        double time = 0.0;  // game time of the frame it started in
+    };
+    // How a sound was started, for the record.
+    struct PlayKind {
+        bool oneShot = false;
+        float volumeScale = 1.0f;
+        float pitch = 1.0f;
     };
     // The newest sounds started, oldest first (bounded).
     const std::deque<PlayedSound>& played() const { return played_; }
@@ -53,7 +60,7 @@ public:
     Mixer& mixer() { return mixer_; }
     void add(AudioSource& source);
     void remove(AudioSource& source);
-    void recordPlay(const AudioSource& source, const AudioClip& clip, bool oneShot, float volumeScale);
+    void recordPlay(const AudioSource& source, const AudioClip& clip, const PlayKind& kind);
 
 private:
     static constexpr size_t kPlayedLimit = 4096;

@@ -121,13 +121,14 @@ void Mixer::setEnabled(int source, bool enabled) {
     post({.kind = MixerCommand::Kind::SetEnabled, .source = source, .generation = view->generation, .flag = enabled});
 }
 
-bool Mixer::playOneShot(int source, AudioClipPtr clip, float volumeScale) {
+bool Mixer::playOneShot(int source, AudioClipPtr clip, float volumeScale, float pitch) {
     const ControlView* view = openView(source);
     if (view == nullptr || !view->enabled || !acceptClip(clip)) return false;
     post({.kind = MixerCommand::Kind::PlayOneShot,
           .source = source,
           .clip = std::move(clip),
-          .value = clampVolume(volumeScale)});
+          .value = clampVolume(volumeScale),
+          .pitch = pitch});
     return true;
 }
 
@@ -307,7 +308,7 @@ void Mixer::applyOneShot(int id, MixerCommand& command) {
     }
     OneShot& slot = freeOneShot();
     const float gain = masterVolume_ * source.volume * command.value;
-    slot.voice.start(std::move(command.clip), false, gain);
+    slot.voice.start(std::move(command.clip), false, gain, command.pitch);
     slot.source = id;
     slot.scale = command.value;
     slot.startOrder = ++oneShotOrder_;

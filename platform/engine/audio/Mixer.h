@@ -52,9 +52,10 @@ public:
     // A disabled source stops what it plays and ignores play and playOneShot.
     void setEnabled(int source, bool enabled);
     // Plays `clip` once beside the main voice and other one-shots, at `volumeScale` times the
-    // source's volume. When all one-shot voices are busy the one that began first gives way.
-    // Returns whether it started (not for a disabled source or an unplayable clip).
-    bool playOneShot(int source, AudioClipPtr clip, float volumeScale);
+    // source's volume and `pitch` times the clip's rate (see Voice::start). When all one-shot
+    // voices are busy the one that began first gives way. Returns whether it started (not for a
+    // disabled source or an unplayable clip).
+    bool playOneShot(int source, AudioClipPtr clip, float volumeScale, float pitch = 1.0f);
     // Scales the whole mix; clamped to 0..1.
     void setMasterVolume(float volume);
 

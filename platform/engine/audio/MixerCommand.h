@@ -25,6 +25,7 @@ struct MixerCommand {
     uint32_t generation = 0; // the main voice's play count after this command
     AudioClipPtr clip{};
     float value = 0.0f; // volume, volume scale or master volume
+    float pitch = 1.0f; // a one-shot's playback rate
     bool flag = false;  // loop or enabled
 };
 

@@ -1,6 +1,7 @@
 #include "platform/engine/audio/Voice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace cb {
@@ -18,7 +19,7 @@ bool Voice::canPlay(const AudioClip& clip) {
            clip.frames() > 0;
 }
 
-void Voice::start(AudioClipPtr clip, bool loop, float gain) {
+void Voice::start(AudioClipPtr clip, bool loop, float gain, float pitch) {
     clip_ = std::move(clip);
     samples_ = clip_->samples.data();
     clipFrames_ = clip_->frames();
@@ -26,12 +27,16 @@ void Voice::start(AudioClipPtr clip, bool loop, float gain) {
     position_ = 0;
     // Rounded up, so a resampled clip never lasts longer than its length.
     step_ = ((uint64_t(clip_->sampleRate) << kFractionBits) + kOutputRate - 1) / kOutputRate;
+    const float rate = clampPitch(pitch);
+    if (rate != 1.0f) step_ = uint64_t(double(step_) * double(rate));
     gain_ = gain;
     fadeStep_ = 0.0f;
     fadeLeft_ = 0;
     loop_ = loop;
     playing_ = true;
 }
+
+float Voice::clampPitch(float pitch) { return std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch); }
 
 void Voice::fadeOut() {
     if (!playing_ || fadeLeft_ > 0) return;

@@ -19,8 +19,16 @@ public:
     // some samples.
     static bool canPlay(const AudioClip& clip);
 
-    // Starts `clip` from its first frame at `gain`. The voice must hold no clip (see takeClip).
-    void start(AudioClipPtr clip, bool loop, float gain);
+    // The playback rates a voice accepts, as a factor of the clip's own rate.
+    static constexpr float kMinPitch = 0.5f;
+    static constexpr float kMaxPitch = 2.0f;
+    // `pitch` within kMinPitch..kMaxPitch; NaN reads as 1, the clip's own rate.
+    static float clampPitch(float pitch);
+
+    // Starts `clip` from its first frame at `gain`, played `pitch` times faster than its own
+    // rate (clamped to kMinPitch..kMaxPitch; higher and shorter above 1). The voice must hold
+    // no clip (see takeClip).
+    void start(AudioClipPtr clip, bool loop, float gain, float pitch = 1.0f);
     void setLoop(bool loop) { loop_ = loop; }
     // Holds the position; the voice stays silent until it is started again.
     void pause() { playing_ = false; }

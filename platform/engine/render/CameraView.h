@@ -36,7 +36,8 @@ struct CameraView {
 // One directional light and a two-tone ambient (sky above, ground below): the whole
 // lighting model of the toys.
 struct LightSetup {
-    Vec3 direction = glm::normalize(Vec3(-0.35f, -0.75f, 0.55f)); // where the light travels
+    // From the upper left, slightly in front, as the sprites paint it (docs/art-direction.md).
+    Vec3 direction = glm::normalize(Vec3(0.35f, -0.75f, 0.55f)); // where the light travels
     Color color{1.0f, 0.96f, 0.90f, 1.0f};
     float intensity = 0.8f;
     Color ambient{0.62f, 0.64f, 0.72f, 1.0f};       // light arriving from above

@@ -253,6 +253,23 @@ TEST(Mixer, ClipsAtOtherRatesKeepTheirPitch) {
     }
 }
 
+TEST(Mixer, OneShotPitchScalesTheFrequencyAndIsClampedToItsRange) {
+    struct Case {
+        float pitch;
+        int crossings; // of a 1 kHz sine over 0.1 s
+    };
+    for (const Case c : {Case{1.0f, 200}, Case{1.04f, 208}, Case{0.96f, 192}, Case{2.0f, 400}, Case{8.0f, 400},
+                         Case{0.1f, 100}, Case{std::nanf(""), 200}}) {
+        Mixer mixer;
+        const int source = mixer.openSource();
+        ASSERT_TRUE(mixer.playOneShot(source, sineClip(1000.0, 1.0, 48000), 1.0f, c.pitch));
+        const std::vector<float> out = renderFrames(mixer, 4800);
+        int crossings = 0;
+        for (size_t i = 2; i < out.size(); i += 2) crossings += (out[i - 2] < 0.0f) != (out[i] < 0.0f);
+        EXPECT_NEAR(crossings, c.crossings, 2) << c.pitch;
+    }
+}
+
 TEST(Mixer, MasterVolumeScalesTheMixAndTheOutputNeverClips) {
     Mixer mixer;
     const int source = mixer.openSource();
