@@ -1,0 +1,130 @@
+#include "soap/GameController.h"
+
+#include "shell/BackgroundManager.h"
+#include "shell/UI_SettingController.h"
+#include "soap/MyUtils.h"
+#include "soap/SoapManager.h"
+
+namespace {
+void playIfSoundOn(const cb::Ref<cb::AudioSource>& source) {
+    if (source && UI_SettingController::IsSoundOnn) source->play();
+}
+} // namespace
+
+void GameController::onCreate() {
+    COINS = world().prefs().getInt("COINS");
+    if (coinsText) coinsText->text = std::to_string(COINS);
+    LEVEL = world().prefs().getInt("LEVEL");
+    UpdateLevelText();
+}
+
+void GameController::onStart() {
+    canvases = {GAME};
+    SetGame();
+}
+
+void GameController::SetGame() {
+    MyUtils::HideAllCGs(canvases, GAME);
+    gameState = GameState::GAME;
+    if (first && soapManager) {
+        soapManager->SpawnSoap(LEVEL);
+        first = false;
+    }
+}
+
+void GameController::SetLevelComplete() {
+    gameState = GameState::LEVELCOMPLETE;
+    if (levelCompleteParticles) levelCompleteParticles->play();
+    if (levelCompletePanel) levelCompletePanel->setActive(true);
+    startSequence(LevelCompleteSequence(), "LevelCompleteSequence");
+}
+
+cb::Sequence GameController::LevelCompleteSequence() {
+    co_await cb::waitSeconds(1);
+    LEVEL = MyUtils::SaturatedSum(LEVEL, 1);
+    world().prefs().setInt("LEVEL", LEVEL);
+    UpdateLevelText(); // the label follows the level at once, not at the next visit
+    SetNextLevel();
+    co_await cb::nextFrame();
+}
+
+void GameController::CheckForLevelComplete() {
+    if (gameState != GameState::GAME) return;
+    SetLevelComplete();
+    playIfSoundOn(levelCompleteSound);
+    cb::logLine("Level Complete");
+    if (confettiBurstParticles) {
+        confettiBurstParticles->transform().setPosition({0, -5, 0});
+        confettiBurstParticles->play();
+    }
+}
+
+void GameController::SetNextLevel() {
+    if (backgroundManager) backgroundManager->SetRandomGradient();
+    if (soapManager) soapManager->SpawnSoap(LEVEL);
+    SetGame();
+}
+
+void GameController::SetNextLevel1() {
+    if (backgroundManager) backgroundManager->SetRandomGradient();
+    if (soapManager) soapManager->SpawnSoap(LEVEL);
+}
+
+void GameController::SetGameover() { gameState = GameState::GAMEOVER; }
+
+void GameController::SetShop() {
+    MyUtils::HideAllCGs(canvases, {});
+    if (shopManager) shopManager->gameObject().setActive(true);
+}
+
+void GameController::Settings() {
+    if (settingsParent && settingsParent->activeSelf())
+        HideSettings();
+    else
+        ShowSettings();
+}
+
+void GameController::ShowSettings() {
+    if (settingsParent) settingsParent->setActive(true);
+}
+
+void GameController::HideSettings() {
+    if (settingsParent) settingsParent->setActive(false);
+}
+
+void GameController::SetAnimalGAme() {
+    const int next = gameObject().scene().buildIndex() + 1;
+    if (next >= int(world().sceneList().size())) {
+        cb::logLine("GameController: no scene follows build index " + std::to_string(next - 1));
+        return;
+    }
+    world().loadScene(next);
+}
+
+void GameController::UpdateCoins() {
+    if (coinsText) coinsText->text = std::to_string(COINS);
+    world().prefs().setInt("COINS", COINS);
+}
+
+void GameController::UpdateLevelText() {
+    if (levelText) levelText->text = "Level " + std::to_string(int64_t(LEVEL) + 1);
+}
+
+void GameController::ShowPresentStuff() {
+    MyUtils::HideAllCGs(canvases, {});
+    if (lastPresentStuff) world().destroy(*lastPresentStuff);
+    if (presentStuff) lastPresentStuff = world().instantiate(presentStuff);
+}
+
+void GameController::HidePresentStuff() {
+    if (lastPresentStuff) world().destroy(*lastPresentStuff);
+    lastPresentStuff.reset();
+    // The present hid every group; without the game screen the player would be left with
+    // no coin counter, level label or buttons.
+    MyUtils::HideAllCGs(canvases, GAME);
+    SetNextLevel1();
+}
+
+void GameController::HideLevelComplete() {
+    if (levelCompletePanel) levelCompletePanel->setActive(false);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The soap game's controller: the game state, the coin balance and the level shared by every
+// component of the game, the game screen's canvas groups, the level-complete sequence that
+// raises the level and brings the next soap, and the present container.
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Text.h"
+#include "soap/GameState.h"
+
+class BackgroundManager;
+class SoapManager;
+
+class GameController : public cb::Component {
+public:
+    // Shared by the whole program and kept across scene loads; COINS and LEVEL are reloaded
+    // from the preference store at every creation of the controller.
+    inline static GameState gameState = GameState::MENU;
+    inline static int32_t COINS = 0;
+    inline static int32_t LEVEL = 0; // zero-based: the label shows LEVEL + 1
+
+    cb::Ref<cb::Component> shopManager; // the knife shop; SetShop activates its object
+    cb::Ref<SoapManager> soapManager;
+    cb::Ref<BackgroundManager> backgroundManager;
+    cb::Ref<cb::ui::CanvasGroup> GAME; // the game screen
+    cb::Ref<cb::GameObject> settingsParent;
+    cb::Ref<cb::ui::Text> coinsText;
+    cb::Ref<cb::ui::Text> levelText;
+    cb::Ref<cb::ParticleSystem> confettiBurstParticles;
+    cb::Ref<cb::AudioSource> levelCompleteSound;
+    cb::Template presentStuff; // the present container template
+    cb::Ref<cb::ParticleSystem> levelCompleteParticles;
+    // The level-complete panel (its LevelComplete fills the ball when it is shown); shown
+    // when a level is complete, closed by its next button through HideLevelComplete.
+    cb::Ref<cb::GameObject> levelCompletePanel;
+    bool first = true;
+    std::vector<cb::Ref<cb::ui::CanvasGroup>> canvases;
+    cb::Ref<cb::GameObject> lastPresentStuff;
+
+    void onCreate() override;
+    void onStart() override;
+
+    void SetGame();
+    void SetLevelComplete();
+    void CheckForLevelComplete();
+    void SetNextLevel();
+    void SetNextLevel1();
+    void SetGameover();
+    void SetMenu() {}
+    void SetShop();
+    void Settings();
+    void ShowSettings();
+    void HideSettings();
+    void SetAnimalGAme();
+    void UpdateCoins();
+    void UpdateLevelText();
+    void ShowPresentStuff();
+    void HidePresentStuff();
+    void HideLevelComplete();
+
+private:
+    cb::Sequence LevelCompleteSequence();
+
+    inline static const bool processValuesReset_ = cb::registerProcessValuesReset([] {
+        gameState = GameState::MENU;
+        COINS = 0;
+        LEVEL = 0;
+    });
+};

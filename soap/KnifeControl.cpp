@@ -1,0 +1,85 @@
+#include "soap/KnifeControl.h"
+
+#include <algorithm>
+
+#include "sound/SoundsManager.h"
+#include "soap/GameController.h"
+
+void KnifeControl::onStart() {
+    box = getComponent<cb::BoxCollider>();
+    if (additionnalCollider) additionnalCollider->setActive(false);
+    initialPosition = transform().position();
+    initialAngles = transform().localEulerAngles();
+    goingUpAngles = initialAngles + cb::Vec3(90, 0, 0);
+}
+
+void KnifeControl::onUpdate() {
+    if (!canCut || GameController::gameState != GameState::GAME) return;
+    if (!goingUp) Cut();
+    DragControl();
+}
+
+cb::Vec3 KnifeControl::correctedPointer() const {
+    const cb::IVec2 screen = world().screenSize();
+    const cb::Vec3 p = world().input().pointerScreenPoint();
+    return {p.x - float(screen.x / 2), p.y - float(screen.y / 2), p.z};
+}
+
+void KnifeControl::DragControl() {
+    const cb::Input& input = world().input();
+    if (input.pointerPressedThisFrame()) {
+        slidePressedPos = slideReleasedPos = correctedPointer();
+    } else if (input.pointerHeld()) {
+        const cb::Vec3 cur = correctedPointer();
+        slideReleasedPos = cur;
+        const cb::IVec2 screen = world().screenSize();
+        const float dx = (cur.x - slidePressedPos.x) * moveSpeedCoef / float(screen.x);
+        const float dz = (cur.y - slidePressedPos.y) * moveSpeedCoefZ / float(screen.y);
+        const cb::Vec3 at = transform().position();
+        transform().setPosition({std::clamp(at.x + 0.3f * dx, -maxX, maxX), at.y,
+                                 std::clamp(at.z + 0.3f * dz, -maxZ, maxZ)});
+        tilt(dz > 0);
+        slidePressedPos = correctedPointer();
+    } else if (input.pointerReleasedThisFrame()) {
+        transform().setPosition({initialPosition.x, targetY, initialPosition.z});
+    }
+}
+
+void KnifeControl::tilt(bool up) {
+    goingUp = up;
+    transform().setLocalEulerAngles(up ? goingUpAngles : initialAngles);
+    if (additionnalCollider) additionnalCollider->setActive(up);
+}
+
+void KnifeControl::Cut() {
+    if (!box || !stageCells) return;
+    const cb::Vec3 centre = transform().position() + knifeCorrection;
+    const cb::Quat orientation = cb::eulerToQuat(transform().localEulerAngles());
+    for (cb::Collider* collider : cb::Physics::overlapBox(world(), centre, box->size() * 0.5f, orientation)) {
+        cb::GameObject& cell = collider->gameObject();
+        // Only the standing cells of this stage: not the bar, the knife or a later layer.
+        if (cell.transform().parent() != stageCells.get()) continue;
+        cb::Rigidbody* body = cell.getComponent<cb::Rigidbody>();
+        if (body && body->isKinematic()) release(*body);
+    }
+}
+
+void KnifeControl::release(cb::Rigidbody& cell) {
+    if (soundsManager) soundsManager->PlaySoapSound();
+    cell.setIsKinematic(false);
+    cell.setVelocity({0, 5, 0});
+    // A cell that comes to rest beside the kill zone must not hold the stage up for ever.
+    world().destroy(cell.gameObject(), kReleasedCellLifetime);
+}
+
+void KnifeControl::CanCut(float y) {
+    targetY = y;
+    const cb::Vec3 at = transform().position();
+    transform().setPosition({at.x, y, at.z});
+    canCut = true;
+}
+
+void KnifeControl::CantCut() {
+    canCut = false;
+    transform().setPosition(initialPosition);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The knife: follows the primary pointer's drag at the stage's cutting height, tilts away
+// when dragged up the screen, and releases the standing cells its blade touches.
+#include <vector>
+
+#include "platform/engine.h"
+
+class SoundsManager;
+
+class KnifeControl : public cb::Component {
+public:
+    // Seconds a released cell may fly before it is removed, wherever it came to rest.
+    static constexpr double kReleasedCellLifetime = 3.0;
+
+    cb::Ref<SoundsManager> soundsManager;
+    cb::Vec3 knifeCorrection{0};   // from the knife's position to the centre of its cutting box
+    float maxX = 1, maxZ = 1;      // x and z stay within ±maxX and ±maxZ
+    float moveSpeedCoef = 1;       // world units per screen width of drag, before the 0.3 smoothing
+    float moveSpeedCoefZ = 1;      // world units per screen height of drag
+    cb::Ref<cb::GameObject> additionnalCollider; // shown only while the knife moves forward
+    std::vector<cb::Ref<cb::GameObject>> knifeRenderers; // the knife models, one per knife
+
+    cb::Ref<cb::BoxCollider> box;
+    bool canCut = false;
+    bool goingUp = false;
+    cb::Vec3 slidePressedPos{0}, slideReleasedPos{0}; // screen pixels from the screen centre
+    cb::Vec3 initialPosition{0};
+    float targetY = 0; // the cutting height, taken at the next release
+    cb::Vec3 initialAngles{0}, goingUpAngles{0};
+
+    void onStart() override;
+    void onUpdate() override;
+
+    void CanCut(float y);
+    void CantCut();
+    // The parent whose children are the cells of the stage being cut: only they are released.
+    void SetStageCells(cb::Transform& cells) { stageCells = &cells; }
+
+private:
+    cb::Ref<cb::Transform> stageCells;
+
+    void Cut();
+    void DragControl();
+    cb::Vec3 correctedPointer() const;
+    void tilt(bool up);
+    void release(cb::Rigidbody& cell);
+};

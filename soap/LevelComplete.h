@@ -1,0 +1,35 @@
+#pragma once
+// The level-complete panel: its fill ball grows by a random step each time the fill runs,
+// paying one coin per frame while it fills, and opens a present container when it is full.
+// The fill is kept in the preference store as "LASTFILL".
+#include "platform/engine.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+class GameController;
+
+class LevelComplete : public cb::Component {
+public:
+    cb::Ref<GameController> gameController;
+    cb::Ref<cb::ui::Image> ballFill; // fill amount 0..1
+    cb::Ref<cb::ui::Text> fillPercentText;
+    cb::Ref<cb::AudioSource> starSound;
+    cb::Ref<cb::GameObject> nextButton;
+    cb::Ref<cb::GameObject> videoBtn;
+
+    void onCreate() override;
+
+    // The fill: one second on its own clock from the current fill to a step of 0.12 to 0.17
+    // above it, one coin per frame until the ball is full or the step is done.
+    cb::Sequence Fill();
+    void FillBall() { HideNextButton(); }
+    void PlayStarSound();
+    void ShowNextButton();
+    void HideNextButton();
+    // Multiplies the whole balance (saturating) and hides the watch-video button.
+    void UpdateCoins(int multiplier);
+
+private:
+    void setFill(float amount);
+    void openPresent();
+};
