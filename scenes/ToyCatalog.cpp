@@ -3,6 +3,7 @@
 #include "platform/engine/core/World.h"
 #include "scenes/PopitScene.h"
 #include "scenes/SimpleDimpleScene.h"
+#include "scenes/TwoSidedPopitScene.h"
 
 namespace cb {
 
@@ -20,6 +21,8 @@ const std::vector<MenuEntry>& toyCatalog() {
          buildPopitScene},
         {"SimpleDimple", "Simple dimple", "Press the silicone dimples down, one finger or ten.",
          Color::fromHex(0xffb35c), buildSimpleDimpleScene},
+        {"TwoSidedPopit", "Two-sided pop it", "Press one face flat and the board turns over.", Color::fromHex(0x9d8cf2),
+         buildTwoSidedPopitScene},
     };
     return toys;
 }
