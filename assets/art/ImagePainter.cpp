@@ -25,6 +25,21 @@ float ellipseDistance(Vec2 p, Vec2 radii) {
     return k1 > 0.0f ? k0 * (k0 - 1.0f) / k1 : -std::min(radii.x, radii.y);
 }
 
+// Signed distance to a closed polygon of either winding: the nearest edge gives the size,
+// the even-odd crossing count the sign (negative inside).
+float polygonDistance(Vec2 p, std::span<const Vec2> points) {
+    float nearest = 1e30f;
+    bool inside = false;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vec2 a = points[j], b = points[i];
+        const Vec2 edge = b - a, toP = p - a;
+        const float t = std::clamp(glm::dot(toP, edge) / std::max(glm::dot(edge, edge), 1e-12f), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::length(toP - edge * t));
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * edge.x) inside = !inside;
+    }
+    return inside ? -nearest : nearest;
+}
+
 float roundedRectDistance(Vec2 p, Vec2 halfSize, float radius) {
     const Vec2 q = glm::abs(p) - halfSize + Vec2(radius);
     return glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
@@ -130,6 +145,16 @@ void ImagePainter::roundedRect(Rect rect, float cornerRadius, const Paint& paint
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
     shape(centre - half, centre + half, softness, paint, mode,
           [=](Vec2 p) { return roundedRectDistance(p - centre, half, radius); });
+}
+
+void ImagePainter::polygon(std::span<const Vec2> points, const Paint& paint, float softness, BlendMode mode) {
+    if (points.size() < 3) return;
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (Vec2 point : points) {
+        lo = glm::min(lo, point);
+        hi = glm::max(hi, point);
+    }
+    shape(lo, hi, softness, paint, mode, [=](Vec2 p) { return polygonDistance(p, points); });
 }
 
 void ImagePainter::crescent(Vec2 centre, float radius, Vec2 cutCentre, float cutRadius, const Paint& paint,

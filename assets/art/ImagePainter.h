@@ -7,6 +7,7 @@
 //
 // A painter belongs to one thread at a time; it keeps no global state.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/engine/base/Math.h"
@@ -56,6 +57,9 @@ public:
               BlendMode mode = BlendMode::Over);
     void roundedRect(Rect rect, float cornerRadius, const Paint& paint, float softness = 1.0f,
                      BlendMode mode = BlendMode::Over);
+    // A closed outline (either winding, concave allowed); fewer than three points draw nothing.
+    void polygon(std::span<const Vec2> points, const Paint& paint, float softness = 1.0f,
+                 BlendMode mode = BlendMode::Over);
     // The part of the circle (centre, radius) outside the circle (cutCentre, cutRadius):
     // crescents for rim lights and inner shadows.
     void crescent(Vec2 centre, float radius, Vec2 cutCentre, float cutRadius, const Paint& paint,

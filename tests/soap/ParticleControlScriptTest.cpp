@@ -1,0 +1,167 @@
+#include "soap/ParticleControlScript.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/ui/Canvas.h"
+#include "soap/CoinPlane.h"
+#include "soap/ControlledParticles.h"
+#include "tests/soap/SoapTestSupport.h"
+
+namespace {
+
+using soaptest::takePlayed;
+
+struct CoinsScene {
+    cb::TestWorld world;
+    GameController* controller = nullptr;
+    ParticleControlScript* coins = nullptr;
+    cb::ParticleSystem* effect = nullptr;
+    cb::ui::RectTransform* counter = nullptr;
+
+    void build(int coinsCount, int burst, float pTime = 0.5f) {
+        world.buildScope([&] {
+            cb::GameObject& cameraObject = world.createObject("Main Camera");
+            cameraObject.setTag("MainCamera");
+            cameraObject.transform().setPosition({0, 0, -10});
+            cb::Camera& camera = cameraObject.addComponent<cb::Camera>();
+            camera.orthographic = true;
+            camera.orthographicSize = 8;
+            controller = &soaptest::addController(world);
+            cb::GameObject& canvas = world.createObject("Canvas");
+            canvas.addComponent<cb::ui::Canvas>();
+            counter = &cb::ui::RectTransform::of(world.createObject("CoinCounter", &canvas.transform()));
+            counter->anchorAt({1, 1}, {120, 120});
+            cb::GameObject& fx = world.createObject("CoinBurst");
+            effect = &fx.addComponent<cb::ParticleSystem>();
+            effect->playOnAwake = false;
+            effect->looping = false;
+            effect->duration = 0.2f;
+            effect->rateOverTime = 0;
+            effect->bursts = {{0, burst}};
+            effect->startLifetime = 3.0f;
+            effect->startSpeed = {2, 4};
+            effect->shape = cb::ParticleSystem::Shape::Circle;
+            effect->simulationSpace = cb::ParticleSystem::Space::World;
+            coins = &fx.addComponent<ParticleControlScript>();
+            coins->gameController = controller;
+            coins->coinsCount = coinsCount;
+            coins->pTime = pTime;
+            coins->coinSound = &soaptest::addSound(world, "coin");
+            coins->releaseCoinsSound = &soaptest::addSound(world, "coinburst");
+        });
+        world.step();
+        takePlayed(world);
+    }
+
+    void start() { coins->PlayControlledParticles({1, -2, 0}, counter, false, false, false); }
+};
+
+struct CoinsTest : ::testing::Test, CoinsScene {};
+
+TEST_F(CoinsTest, EveryCoinReachesTheCounterAfterPTimeAndAddsOneWithOneCoinSound) {
+    build(12, 12);
+    GameController::COINS = 7;
+    start();
+    EXPECT_EQ(takePlayed(world), std::vector<std::string>{"coinburst"});
+    world.stepSeconds(1.0);
+    EXPECT_EQ(GameController::COINS, 7) << "the burst flies freely for a second";
+    world.stepSeconds(0.45);
+    EXPECT_LT(GameController::COINS, 19) << "still on the way";
+    world.stepSeconds(0.1);
+    EXPECT_EQ(GameController::COINS, 19) << "all arrive together, pTime after the homing starts";
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_EQ(world.prefs().getInt("COINS"), 19);
+    EXPECT_EQ(takePlayed(world), std::vector<std::string>{"coin"});
+
+    std::vector<cb::ParticleSystem::Particle> live;
+    effect->getParticles(live);
+    const cb::Vec3 target = coinPlanePoint(world, *counter);
+    for (const auto& p : live) {
+        EXPECT_LT(glm::distance(cb::Vec2(p.position), cb::Vec2(target)), 0.05f);
+        EXPECT_EQ(p.position.z, 0.0f);
+        EXPECT_EQ(p.color.a, 0.0f) << "an arrived coin is hidden";
+    }
+    ASSERT_TRUE(world.stepUntil([&] { return world.logged("Finished"); }, 400));
+    EXPECT_EQ(GameController::COINS, 19) << "hidden coins that stay at the target are not counted again";
+    EXPECT_TRUE(world.logged("HidePresentStuff"));
+    EXPECT_EQ(coins->timer, 0.0f);
+    EXPECT_FALSE(world.logged("Open"));
+}
+
+TEST_F(CoinsTest, AStartWhileCoinsFlyIsIgnored) {
+    build(8, 8);
+    GameController::COINS = 0;
+    start();
+    world.stepSeconds(1.2);
+    start();
+    ASSERT_TRUE(world.stepUntil([&] { return world.logged("Finished"); }, 400));
+    world.stepSeconds(2);
+    EXPECT_EQ(GameController::COINS, 8);
+    EXPECT_EQ(world.logCount("Finished"), 1u);
+    start();
+    ASSERT_TRUE(world.stepUntil([&] { return world.logCount("Finished") == 2; }, 400)) << "a finished run can start again";
+    EXPECT_EQ(GameController::COINS, 16);
+}
+
+TEST(CoinsSizeTest, ABurstOfAnotherSizeCountsOnlyTheCoinsItHas) {
+    struct Case {
+        int coinsCount, burst, counted;
+    };
+    for (const Case c : {Case{10, 14, 10}, Case{10, 6, 6}, Case{0, 5, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.coinsCount << " expected, " << c.burst << " emitted");
+        CoinsScene fixture;
+        fixture.build(c.coinsCount, c.burst);
+        GameController::COINS = 0;
+        fixture.start();
+        ASSERT_TRUE(fixture.world.stepUntil([&] { return fixture.world.logged("Finished"); }, 400));
+        EXPECT_EQ(GameController::COINS, c.counted);
+    }
+}
+
+TEST_F(CoinsTest, LevelCompleteRunsSayOpenAndSaturateTheBalance) {
+    build(5, 5);
+    GameController::COINS = std::numeric_limits<int>::max() - 2;
+    coins->PlayControlledParticles({0, 0, 0}, counter, false, true, false);
+    ASSERT_TRUE(world.stepUntil([&] { return world.logged("Finished"); }, 400));
+    EXPECT_TRUE(world.logged("Open"));
+    EXPECT_EQ(GameController::COINS, std::numeric_limits<int>::max());
+}
+
+TEST_F(CoinsTest, OnlyABodyTaggedCoinEnteringTheTriggerStartsTheCoins) {
+    build(4, 4);
+    world.buildScope([&] {
+        cb::GameObject& zone = world.createObject("CoinCatcher");
+        zone.transform().setPosition({0, -3, 0});
+        zone.addComponent<cb::BoxCollider2D>().setIsTrigger(true);
+        zone.addComponent<ControlledParticles>().targetForParticles = counter;
+    });
+    auto drop = [&](const std::string& tag) {
+        cb::GameObject& body = world.createObject("Falling");
+        body.setTag(tag);
+        body.transform().setPosition({0.5f, -1, 0});
+        body.addComponent<cb::Rigidbody2D>();
+        body.addComponent<cb::CircleCollider2D>();
+    };
+    drop("Untagged");
+    world.stepSeconds(1.5);
+    EXPECT_FALSE(coins->running());
+    drop("Coin");
+    ASSERT_TRUE(world.stepUntil([&] { return coins->running(); }, 120));
+    EXPECT_NEAR(coins->transform().position().x, 0.5f, 1e-3f) << "the burst starts where the coin fell";
+}
+
+TEST_F(CoinsTest, PlayControlledCoinsBurstsFromTheMiddleOfTheScreenAfterAPause) {
+    build(6, 6);
+    controller->controlledCoins = coins;
+    controller->starImage = &counter->gameObject().addComponent<cb::ui::Image>();
+    controller->PlayControlledCoins();
+    world.stepSeconds(1.4);
+    EXPECT_FALSE(coins->running());
+    world.stepSeconds(0.2);
+    ASSERT_TRUE(coins->running());
+    const cb::Vec3 centre = coinPlanePoint(world, cb::Vec2(world.screenSize()) * 0.5f);
+    EXPECT_NEAR(glm::distance(coins->transform().position(), centre), 0.0f, 1e-3f);
+    EXPECT_NEAR(centre.x, 0.0f, 1e-3f) << "on screen, not at a pixel position in the world";
+}
+
+} // namespace
