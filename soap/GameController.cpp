@@ -2,7 +2,9 @@
 
 #include "shell/BackgroundManager.h"
 #include "shell/UI_SettingController.h"
+#include "soap/CoinPlane.h"
 #include "soap/MyUtils.h"
+#include "soap/ParticleControlScript.h"
 #include "soap/SoapManager.h"
 
 namespace {
@@ -127,4 +129,22 @@ void GameController::HidePresentStuff() {
 
 void GameController::HideLevelComplete() {
     if (levelCompletePanel) levelCompletePanel->setActive(false);
+}
+
+void GameController::PlayControlledCoins() { startSequence(ControlledCoinsAfterPause(), "PlayControlledCoins"); }
+
+// The middle of the screen, in the plane the coins fly in: a pixel position taken as a
+// world position would burst them far outside the view.
+cb::Sequence GameController::ControlledCoinsAfterPause() {
+    co_await cb::waitSeconds(1.5);
+    if (!controlledCoins || !starImage) co_return;
+    const cb::Vec2 centre = cb::Vec2(world().screenSize()) * 0.5f;
+    controlledCoins->PlayControlledParticles(coinPlanePoint(world(), centre),
+                                             &cb::ui::RectTransform::of(starImage->gameObject()), false, false, false);
+}
+
+void GameController::PlayStarParticles() {
+    if (!starParticles || !starImage) return;
+    starParticles->PlayControlledParticles(cb::Vec3(0), &cb::ui::RectTransform::of(starImage->gameObject()), false,
+                                           false, false);
 }

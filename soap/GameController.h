@@ -7,10 +7,12 @@
 
 #include "platform/engine.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "soap/GameState.h"
 
 class BackgroundManager;
+class ParticleControlScript;
 class SoapManager;
 
 class GameController : public cb::Component {
@@ -36,6 +38,10 @@ public:
     // when a level is complete, closed by its next button through HideLevelComplete.
     cb::Ref<cb::GameObject> levelCompletePanel;
     bool first = true;
+    // Coin effects: both fly their coins onto the rectangle of starImage.
+    cb::Ref<ParticleControlScript> starParticles;
+    cb::Ref<ParticleControlScript> controlledCoins;
+    cb::Ref<cb::ui::Image> starImage;
     std::vector<cb::Ref<cb::ui::CanvasGroup>> canvases;
     cb::Ref<cb::GameObject> lastPresentStuff;
 
@@ -59,9 +65,14 @@ public:
     void ShowPresentStuff();
     void HidePresentStuff();
     void HideLevelComplete();
+    // After 1.5 seconds, controlledCoins burst from the middle of the screen.
+    void PlayControlledCoins();
+    // starParticles burst from the world origin.
+    void PlayStarParticles();
 
 private:
     cb::Sequence LevelCompleteSequence();
+    cb::Sequence ControlledCoinsAfterPause();
 
     inline static const bool processValuesReset_ = cb::registerProcessValuesReset([] {
         gameState = GameState::MENU;

@@ -1,6 +1,7 @@
 #include "soap/KnifeControl.h"
 
 #include <algorithm>
+#include <string>
 
 #include "sound/SoundsManager.h"
 #include "soap/GameController.h"
@@ -82,4 +83,13 @@ void KnifeControl::CanCut(float y) {
 void KnifeControl::CantCut() {
     canCut = false;
     transform().setPosition(initialPosition);
+}
+
+void KnifeControl::SetKnife(int knifeIndex) {
+    if (knifeIndex < 0 || size_t(knifeIndex) >= knifeRenderers.size()) {
+        cb::logLine("SetKnife: no knife " + std::to_string(knifeIndex));
+        return;
+    }
+    for (size_t i = 0; i < knifeRenderers.size(); ++i)
+        if (knifeRenderers[i]) knifeRenderers[i]->setActive(int(i) == knifeIndex);
 }

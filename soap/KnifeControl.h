@@ -31,6 +31,9 @@ public:
     void onStart() override;
     void onUpdate() override;
 
+    // Shows knifeRenderers[knifeIndex] and hides every other model; an index outside the
+    // list logs a line and changes nothing.
+    void SetKnife(int knifeIndex);
     void CanCut(float y);
     void CantCut();
     // The parent whose children are the cells of the stage being cut: only they are released.

@@ -158,4 +158,20 @@ TEST_F(Knife, TheKnifeStaysWithinItsLimits) {
     EXPECT_FLOAT_EQ(knife->transform().position().z, -3);
 }
 
+TEST_F(Knife, SetKnifeShowsOnlyThatModelAndIgnoresIndicesOutsideTheList) {
+    std::vector<GameObject*> models;
+    for (int i = 0; i < 3; ++i) {
+        models.push_back(&world.createObject("Model" + std::to_string(i), &knife->transform()));
+        knife->knifeRenderers.push_back(*models.back());
+    }
+    knife->SetKnife(2);
+    EXPECT_EQ(std::vector<bool>({models[0]->activeSelf(), models[1]->activeSelf(), models[2]->activeSelf()}),
+              std::vector<bool>({false, false, true}));
+    for (int bad : {-1, 3}) {
+        knife->SetKnife(bad);
+        EXPECT_TRUE(models[2]->activeSelf()) << bad;
+        EXPECT_TRUE(world.logged("SetKnife: no knife " + std::to_string(bad)));
+    }
+}
+
 } // namespace

@@ -60,6 +60,7 @@ struct CoinsTest : ::testing::Test, CoinsScene {};
 
 TEST_F(CoinsTest, EveryCoinReachesTheCounterAfterPTimeAndAddsOneWithOneCoinSound) {
     build(12, 12);
+    controller->lastPresentStuff = &world.createObject("Present");
     GameController::COINS = 7;
     start();
     EXPECT_EQ(takePlayed(world), std::vector<std::string>{"coinburst"});
@@ -83,7 +84,8 @@ TEST_F(CoinsTest, EveryCoinReachesTheCounterAfterPTimeAndAddsOneWithOneCoinSound
     }
     ASSERT_TRUE(world.stepUntil([&] { return world.logged("Finished"); }, 400));
     EXPECT_EQ(GameController::COINS, 19) << "hidden coins that stay at the target are not counted again";
-    EXPECT_TRUE(world.logged("HidePresentStuff"));
+    world.step();
+    EXPECT_FALSE(controller->lastPresentStuff) << "the present container is removed at the end";
     EXPECT_EQ(coins->timer, 0.0f);
     EXPECT_FALSE(world.logged("Open"));
 }
