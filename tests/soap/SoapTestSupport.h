@@ -6,37 +6,23 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "soap/GameController.h"
 #include "soap/KnifeButton.h"
 #include "soap/ShopManager.h"
+#include "tests/sound/SoundTestSupport.h"
 
 namespace soaptest {
 
-inline cb::AudioClipPtr silentClip(const std::string& name, double seconds = 0.2) {
-    auto clip = std::make_shared<cb::AudioClip>();
-    clip->name = name;
-    clip->samples.assign(size_t(seconds * clip->sampleRate), 0.0f);
-    return clip;
-}
-
 inline cb::AudioSource& addSound(cb::World& world, const std::string& name) {
     cb::AudioSource& source = world.createObject(name).addComponent<cb::AudioSource>();
-    source.setClip(silentClip(name));
+    source.setClip(soundtest::clip(name, 0.2));
     return source;
 }
 
-// Names of the clips started since the last call, one-shots marked with '+'.
-inline std::vector<std::string> takePlayed(cb::World& world) {
-    cb::AudioSystem& audio = world.system<cb::AudioSystem>();
-    std::vector<std::string> out;
-    for (const auto& sound : audio.played()) out.push_back((sound.oneShot ? "+" : "") + sound.clip);
-    audio.clearPlayed();
-    return out;
-}
+using soundtest::takePlayed;
 
 inline GameController& addController(cb::World& world) {
     return world.createObject("GameController").addComponent<GameController>();
