@@ -22,6 +22,8 @@ constexpr float kSpacing = 1.38f;
 constexpr Vec3 kTileSize{1.22f, 0.14f, 1.22f}; // a flat piece: its faces are local +Y (picture) and -Y (back)
 constexpr int kPicturePixels = 192;
 constexpr float kFieldOfView = 60.0f;
+constexpr float kTrayWidth = float(kColumns) * kSpacing + 0.7f;
+constexpr float kScreenMargin = 0.06f; // of the screen's width, each side
 constexpr float kPicturePixelsPerUnit = float(kPicturePixels) / 1.16f;
 
 MaterialPtr tileMaterial() {
@@ -35,7 +37,7 @@ MaterialPtr tileMaterial() {
 // Far enough back that the board fits the width of any portrait screen.
 CameraPreset boardCamera(const World& world) {
     const float aspect = float(world.screenSize().x) / float(world.screenSize().y);
-    const float halfWidth = float(kColumns) * kSpacing * 0.5f + 0.35f;
+    const float halfWidth = kTrayWidth * 0.5f / (1 - 2 * kScreenMargin);
     const float distance = std::max(10.0f, halfWidth / (std::tan(kFieldOfView * 0.5f * kDegToRad) * aspect));
     return CameraPreset::table({0, -0.3f, -distance}, {0, -0.3f, 0}, kFieldOfView);
 }
@@ -68,7 +70,7 @@ void addTile(World& world, Transform& board, int index, MemoryManager& manager, 
 
 void buildMemoryTilesScene(World& world) {
     addToyKit(world, {.camera = boardCamera(world), .clearColor = Color::fromHex(0xe8f1ee)});
-    addWoodTray(world, float(kColumns) * kSpacing + 0.7f, 0.3f);
+    addWoodTray(world, kTrayWidth, 0.3f);
     GameObject& board = world.createObject("Memory Board");
     MemoryManager& manager = board.addComponent<MemoryManager>();
     manager.itemSpriteArr = memoryPictures(kPicturePixels, kPicturePixelsPerUnit);

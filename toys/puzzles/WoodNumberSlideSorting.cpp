@@ -8,6 +8,7 @@
 
 #include "input/ScreenCast.h"
 #include "platform/tween.h"
+#include "shell/UI_SettingController.h"
 #include "sound/SoundManager.h"
 #include "toys/puzzles/WoodenTileSlide.h"
 
@@ -129,7 +130,8 @@ void WoodNumberSlideSorting::TryMove(cb::GameObject& hit) {
     tile->SetNeighbour();
     empty->SetNeighbour();
     MoveCounter(1);
-    if (IsInOrder()) CelebrateInOrder();
+    // Celebrated once the last tile has landed and knocked.
+    if (IsInOrder()) invoke("CelebrateInOrder", WoodenTileSlide::kSlideSeconds + 0.05, [this] { CelebrateInOrder(); });
 }
 
 void WoodNumberSlideSorting::CelebrateInOrder() {
@@ -142,4 +144,5 @@ void WoodNumberSlideSorting::CelebrateInOrder() {
         cb::tween::scale(label, cb::Vec3(1), 0.45).setEase(cb::Ease::OutBack);
     }
     if (SoundManager* library = SoundManager::Instance.get()) library->PlayOneShot("level-complete", 1.0f);
+    if (UI_SettingController::IsHapticOnn) world().haptics().pulse(cb::HapticType::Success, false, false);
 }

@@ -219,6 +219,8 @@ TEST_F(SlideBoard, TheLastMoveHomeIsCelebratedWithTheMoveCount) {
     EXPECT_TRUE(board->solvedText->gameObject().activeSelf());
     EXPECT_EQ(board->solvedText->text, "In order in 1 move!");
     EXPECT_EQ(played("level-complete"), 1u);
+    ASSERT_FALSE(world.pulses().empty());
+    EXPECT_EQ(world.pulses().back().type, HapticType::Success);
 }
 
 // Solvable by sliding, counted the textbook way: with the empty slot's row counted from the
