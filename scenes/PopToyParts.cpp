@@ -1,21 +1,11 @@
 #include "scenes/PopToyParts.h"
 
+#include "assets/art/ArtPalette.h"
+#include "scenes/ToyKit.h"
+
 namespace cb::poptoy {
 
-namespace {
-
-MaterialPtr lit(const std::string& name, Color color, float glossiness, float specular, float rim) {
-    auto material = std::make_shared<Material>(name);
-    material->setColor(color);
-    material->setFloat("_Glossiness", glossiness);
-    material->setFloat("_Specular", specular);
-    material->setFloat("_Rim", rim);
-    return material;
-}
-
-} // namespace
-
-MaterialPtr silicone(const std::string& name, Color color) { return lit(name, color, 0.35f, 0.3f, 0.3f); }
+MaterialPtr silicone(const std::string& name, Color color) { return lookMaterial(name, color, ArtPalette::silicone); }
 
 GameObject& place(World& world, const std::string& name, Transform* parent, Vec3 position, Vec3 euler) {
     GameObject& object = world.createObject(name, parent);

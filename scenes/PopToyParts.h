@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the press-and-pop toy scenes share: the toys' lit silicone and placed mesh
-// objects. For scene builders.
+// Pieces the press-and-pop toy scenes share: their silicone and placed mesh objects. For
+// scene builders.
 #include <string>
 
 #include "platform/engine.h"
@@ -10,7 +10,7 @@ namespace cb::poptoy {
 // Flat kit meshes face +Y; this turns their front towards a camera looking along +Z.
 inline constexpr Vec3 kFaceCamera{-90, 0, 0};
 
-// Soft matte silicone, a little sheen and rim light.
+// The lit silicone of docs/art-direction.md in `color`.
 MaterialPtr silicone(const std::string& name, Color color);
 
 // An object under `parent` at `position` (local) turned by `euler`.

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 
+#include "assets/art/ArtPalette.h"
 #include "assets/art/MeshKit.h"
 #include "assets/art/Outline.h"
 #include "scenes/PopToyParts.h"
@@ -24,8 +25,9 @@ constexpr float kHollowDepth = 0.16f;
 // lies in front of the board's face.
 constexpr float kRim = kFront - kHollowDepth;
 
-const Color kRowColours[kRows] = {Color::fromHex(0xff7aa2), Color::fromHex(0xffb35c), Color::fromHex(0x6fd6a0),
-                                  Color::fromHex(0x72b8ff)};
+// Candy rows, warm at the top: pink, orange, mint, sky.
+const Color kRowColours[kRows] = {ArtPalette::candy()[0], ArtPalette::candy()[1], ArtPalette::candy()[3],
+                                  ArtPalette::candy()[4]};
 
 Vec2 dimpleAt(int column, int row) {
     return {(float(column) - float(kColumns - 1) * 0.5f) * kSpacing, (float(kRows - 1) * 0.5f - float(row)) * kSpacing};

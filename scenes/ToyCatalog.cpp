@@ -1,6 +1,7 @@
 #include "scenes/ToyCatalog.h"
 
 #include "platform/engine/core/World.h"
+#include "scenes/BubbleWrapScene.h"
 #include "scenes/MemoryTilesScene.h"
 #include "scenes/NumberSlideScene.h"
 #include "scenes/PopitScene.h"
@@ -25,6 +26,8 @@ const std::vector<MenuEntry>& toyCatalog() {
          Color::fromHex(0xffb35c), buildSimpleDimpleScene},
         {"TwoSidedPopit", "Two-sided pop it", "Press one face flat and the board turns over.", Color::fromHex(0x9d8cf2),
          buildTwoSidedPopitScene},
+        {"BubbleWrap", "Bubble wrap", "Burst a whole sheet, lift your finger for a fresh one.", Color::fromHex(0x4fb3ff),
+         buildBubbleWrapScene},
         {"MemoryTiles", "Memory tiles", "Turn the tiles over two at a time and find every pair.",
          Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",

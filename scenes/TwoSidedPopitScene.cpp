@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/engine/ui.h"
 
+#include "assets/art/ArtPalette.h"
 #include "assets/art/MeshKit.h"
 #include "assets/art/Outline.h"
 #include "scenes/PopToyParts.h"
@@ -26,7 +27,7 @@ constexpr float kBoardDepth = 0.36f;
 constexpr float kCollar = kBubbleHeight;
 constexpr float kRingTube = kCollar * 0.55f;
 
-const Color kStartColour = Color::fromHex(0x9d8cf2);
+const Color kStartColour = ArtPalette::candy()[5]; // lilac
 
 // The bubble and the soft ring it stands in as one mesh, so the ring takes the bubble's
 // colour; the ring does not move with the press shape. `ringHeight` is the ring's centre

@@ -10,7 +10,7 @@
 namespace {
 
 void announce() {
-    if (SoundManager_vesk* library = SoundManager_vesk::Instance.get()) library->PlayOneShot("pop", 1.0f);
+    if (SoundManager_vesk* library = SoundManager_vesk::Instance.get()) library->PlayOneShotVaried("pop", 1.0f);
 }
 
 void show(const cb::Ref<cb::GameObject>& dimple) {
