@@ -2,6 +2,8 @@
 
 #include "platform/engine/core/World.h"
 #include "scenes/BubbleWrapScene.h"
+#include "scenes/ButtonBoardScene.h"
+#include "scenes/FidgetBoardScene.h"
 #include "scenes/MemoryTilesScene.h"
 #include "scenes/NumberSlideScene.h"
 #include "scenes/PopitScene.h"
@@ -32,6 +34,10 @@ const std::vector<MenuEntry>& toyCatalog() {
          Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",
          Color::fromHex(0xd9a766), buildNumberSlideScene},
+        {"ButtonBoard", "Button board", "Click, hold and bounce a panel of buttons.", Color::fromHex(0xc9d3f2),
+         buildButtonBoardScene},
+        {"FidgetBoard", "Fidget board", "Flip switches, push buttons, slide the lever, twist the knob.",
+         Color::fromHex(0xa9b7e0), buildFidgetBoardScene},
     };
     return toys;
 }

@@ -39,6 +39,7 @@ inline const Color soapMint = Color::fromHex(0xcfeee4);
 inline constexpr MaterialLook silicone{0.30f, 0.20f, 0.25f};
 inline constexpr MaterialLook wood{0.15f, 0.05f, 0.10f};
 inline constexpr MaterialLook brushedMetal{0.75f, 0.60f, 0.30f};
+inline constexpr MaterialLook softTouchPlastic{0.18f, 0.10f, 0.22f};
 inline constexpr MaterialLook chalkLook{0.0f, 0.0f, 0.05f};
 inline constexpr MaterialLook paperLook{0.05f, 0.02f, 0.05f};
 inline constexpr MaterialLook soap{0.45f, 0.30f, 0.40f};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/art/ImagePainter.h"
+#include "assets/art/Shades.h"
 #include "platform/engine/base/Log.h"
 
 namespace cb {
@@ -12,17 +13,7 @@ namespace cb {
 namespace {
 
 constexpr int kMaxSide = 4096;
-const Color kWhite(1, 1, 1, 1);
-const Color kBlack(0, 0, 0, 1);
-
-Color lighten(Color c, float t) { return lerp(c, Color(1, 1, 1, c.a), t); }
-// Shading moves a colour towards its own square (a multiply with itself), which darkens it
-// and deepens its hue at once: yellow turns golden, not olive, and nothing goes muddy grey.
-Color darken(Color c, float t) {
-    const float k = std::min(1.0f, t * 2.5f);
-    return lerp(c, Color(c.r * c.r * 0.8f, c.g * c.g * 0.8f, c.b * c.b * 0.8f, c.a), k);
-}
-Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+using namespace shades;
 
 int checkedSide(const char* what, int value) {
     const int clamped = std::clamp(value, 2, kMaxSide);

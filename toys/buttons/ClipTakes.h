@@ -1,6 +1,7 @@
 #pragma once
 // A few takes of each clip of the sound library on the same object, every one a little higher
-// or lower and louder or softer than the recording. Before a toy plays a clip it puts a random
+// or lower and louder or softer than the recording, within SoundVariation's spreads: the
+// variation of one-shots, for the clips a toy plays on the library's main voice. Before a toy plays a clip it puts a random
 // take into the library's entry of that name, so a row of presses never sounds like one
 // sample looped. Takes are made the first time a name is asked for and keep the clip's name.
 // Main thread only.
@@ -9,12 +10,13 @@
 
 #include "platform/engine.h"
 #include "sound/LibraryClip.h"
+#include "sound/SoundVariation.h"
 
 class ClipTakes : public cb::Component {
 public:
     int takesPerClip = 5;
-    float pitchSpread = 0.05f; // the highest take plays this fraction above the recording
-    float levelSpread = 0.12f; // the softest take plays this fraction below it
+    float pitchSpread = SoundVariation::kPitchSpread; // the highest take plays this fraction above the recording
+    float levelSpread = SoundVariation::kLevelSpread; // the softest take plays this fraction below it
 
     // Puts a take of the entry named `name` into `clips`, never the same take twice running.
     // An absent entry or one without a clip is left alone.

@@ -28,8 +28,5 @@ void playOnMainLibrary(std::string_view name) {
 }
 
 void playOneShotOnMainLibrary(std::string_view name, float volume) {
-    SoundManager* library = SoundManager::Instance.get();
-    if (!library) return;
-    freshTake(*library, name);
-    library->PlayOneShot(name, volume);
+    if (SoundManager* library = SoundManager::Instance.get()) library->PlayOneShotVaried(name, volume);
 }

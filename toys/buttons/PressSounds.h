@@ -1,12 +1,13 @@
 #pragma once
-// The calls of the button toys into the scene's two sound libraries. Each plays a fresh take
-// of the clip when the library's object carries ClipTakes, and does nothing when the scene
-// has no such library (the toys call them without a presence test). Main thread only.
+// The calls of the button toys into the scene's two sound libraries, each a little varied
+// from the last: the main-voice calls play a fresh take of the clip when the library's object
+// carries ClipTakes, the one-shot varies its own pitch and level. Each does nothing when the
+// scene has no such library (the toys call them without a presence test). Main thread only.
 #include <string_view>
 
 // SoundManager_vesk: PlayAudio(name, loop = false).
 void playOnSecondLibrary(std::string_view name);
 // SoundManager: PlayAudio(name, loop = false, vibration = true), so also a SoftImpact pulse.
 void playOnMainLibrary(std::string_view name);
-// SoundManager: PlayOneShot(name, volume).
+// SoundManager: PlayOneShot(name, volume), as PlayOneShotVaried.
 void playOneShotOnMainLibrary(std::string_view name, float volume);
