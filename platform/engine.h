@@ -13,6 +13,8 @@
 //   components; destroying runs onDisable (if enabled), then onDestroy (if onCreate ran),
 //   children included. destroy() takes effect at the end of the frame, destroy(obj, t)
 //   after t seconds of game time, destroyImmediate() at once. Refs read empty from then on.
+//   destroy(component) also acts at the end of the frame. A component being destroyed
+//   starts no timed sequence (from onDisable or onDestroy, say): it would outlive it.
 // * Update passes iterate a snapshot: objects made during a pass are first updated in the
 //   next frame; objects destroyed during it are skipped.
 //

@@ -79,6 +79,7 @@ private:
     bool enabledHookState_ = false; // last onEnable/onDisable delivered was onEnable
     bool createPending_ = false;    // waiting for the end of a build scope
     bool startQueued_ = false;
+    bool destroying_ = false;  // its destruction has begun: no new sequences
     bool updates_ = true;      // false once the base onUpdate ran
     bool physicsSteps_ = true; // false once the base onPhysicsStep ran
     int runningSequences_ = 0;

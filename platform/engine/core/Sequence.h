@@ -25,7 +25,7 @@ struct SequenceWait {
     enum class Kind { None, GameSeconds, RealSeconds, NextFrame, Until };
     Kind kind = Kind::None;
     double wakeTime = 0;      // game or real time, by kind
-    uint64_t afterFrame = 0;  // NextFrame: resume in a later frame than this
+    uint64_t afterFrame = 0;  // NextFrame, Until: resume in a later frame than this
     std::function<bool()> condition;
 };
 

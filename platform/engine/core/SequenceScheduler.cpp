@@ -24,6 +24,10 @@ double SequenceScheduler::realTime() const { return time_.unscaledTime; }
 uint64_t SequenceScheduler::frame() const { return time_.frameCount; }
 
 uint64_t SequenceScheduler::start(Component& owner, Sequence sequence, std::string name) {
+    if (owner.destroying_ || !owner.alive()) {
+        logLine("Timed sequence not started: a component of \"" + owner.gameObject().name() + "\" is being destroyed");
+        return 0;
+    }
     if (!owner.gameObject().activeInHierarchy()) {
         logLine("Timed sequence not started: object \"" + owner.gameObject().name() + "\" is inactive");
         return 0;
@@ -131,7 +135,7 @@ bool SequenceScheduler::isDue(const SequenceWait& wait) const {
     case SequenceWait::Kind::NextFrame:
         return time_.frameCount > wait.afterFrame;
     case SequenceWait::Kind::Until:
-        return !wait.condition || wait.condition();
+        return time_.frameCount > wait.afterFrame && (!wait.condition || wait.condition());
     }
     return true;
 }
@@ -142,6 +146,12 @@ void SequenceScheduler::update() {
     for (size_t i = 0; i < count; ++i) {
         Entry* e = entries_[i].get();
         if (!e->handle || e->stopped || e->running) continue;
+        // An owner gone since the last frame ends its sequences unresumed; the check comes
+        // before the wait's condition, which may read the owner too.
+        if (!e->ownerToken->alive) {
+            finish(*e);
+            continue;
+        }
         if (isDue(e->handle.promise().wait)) resume(*e);
     }
     const size_t callCount = calls_.size();

@@ -24,7 +24,9 @@ public:
     SequenceScheduler& operator=(const SequenceScheduler&) = delete;
 
     // Starts `sequence` for `owner` and runs it up to its first wait. Returns its id
-    // (0 when it finished without waiting).
+    // (0 when it finished without waiting). Refused, with a log line, while the owner's
+    // object is inactive or the owner is being destroyed (its onDisable and onDestroy
+    // included): such a sequence would outlive the component.
     uint64_t start(Component& owner, Sequence sequence, std::string name);
     void stop(uint64_t id);
     void stopNamed(const Component& owner, const std::string& name);
@@ -39,6 +41,7 @@ public:
     bool isInvoking(const Component& owner, const std::string& name) const;
 
     // Frame step 5: resumes every sequence whose wait is over, then runs due delayed calls.
+    // A sequence whose owner is gone is ended, never resumed.
     void update();
 
     double gameTime() const;

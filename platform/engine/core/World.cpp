@@ -54,12 +54,12 @@ void World::stepFrame(double realDeltaSeconds) {
     input_.beginFrame();                                                // 1
     runPendingStarts();
     runFixedSteps();                                                    // 2
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->pointerEvents(); // 3
+    forEachSystem([](EngineSystem& s) { s.pointerEvents(); });          // 3
     runPendingStarts();
     runUpdates();                                                       // 4
     sequences_.update();                                                // 5
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->lateUpdate(time_.deltaTime);
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->render(); // 6
+    forEachSystem([dt = time_.deltaTime](EngineSystem& s) { s.lateUpdate(dt); });
+    forEachSystem([](EngineSystem& s) { s.render(); });                 // 6
     endFrame();
     inFrame_ = false;
 }
@@ -73,7 +73,7 @@ void World::setPaused(bool paused) {
         prefs_->flush();
         input_.reset();
     }
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->applicationPaused(paused);
+    forEachSystem([paused](EngineSystem& s) { s.applicationPaused(paused); });
 }
 
 void World::shutdown() { prefs_->flushAndWait(); }
@@ -98,7 +98,7 @@ void World::runFixedSteps() {
             Component* c = components_[i];
             if (c && c->physicsSteps_ && c->started_ && c->isActiveAndEnabled()) c->onPhysicsStep();
         }
-        for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(step);
+        forEachSystem([step](EngineSystem& s) { s.fixedStep(step); });
     }
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -135,7 +135,7 @@ void World::endFrame() {
     });
     for (const TimedDestroy& d : due) {
         if (GameObject* obj = d.object.get()) destroyImmediate(*obj);
-        if (Component* c = d.component.get()) destroy(*c);
+        if (Component* c = d.component.get()) destroyComponentNow(*c);
     }
     applyPendingSceneChange();
     advanceBackgroundLoads();
@@ -264,7 +264,13 @@ void World::destroy(GameObject& object, double delaySeconds) {
 }
 
 void World::destroy(Component& component) {
-    if (!component.alive()) return;
+    if (!component.alive() || component.destroying_) return;
+    timedDestroys_.push_back({{}, Ref<Component>(component), -1.0});
+}
+
+void World::destroyComponentNow(Component& component) {
+    if (!component.alive() || component.destroying_) return;
+    component.destroying_ = true;
     GameObject& owner = component.gameObject();
     if (component.enabledHookState_) {
         component.enabledHookState_ = false;
@@ -293,7 +299,10 @@ void World::destroyImmediate(GameObject& object) {
 void World::destroyTree(GameObject& root) {
     std::vector<GameObject*> tree;
     root.forEachInHierarchy([&](GameObject& o) { tree.push_back(&o); });
-    for (GameObject* o : tree) o->destroyRequested_ = true;
+    for (GameObject* o : tree) {
+        o->destroyRequested_ = true;
+        for (auto& owned : o->components_) owned->destroying_ = true;
+    }
     // Hooks first, while the whole tree still exists.
     for (GameObject* o : tree) {
         for (auto& owned : o->components_) {
@@ -475,7 +484,7 @@ void World::advanceBackgroundLoads() {
 }
 
 void World::switchToScene(int buildIndex) {
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->sceneUnloading(*activeScene_);
+    forEachSystem([this](EngineSystem& s) { s.sceneUnloading(*activeScene_); });
     prefs_->flush();
     const std::vector<GameObject*> roots = activeScene_->roots_;
     for (GameObject* root : roots)
@@ -491,7 +500,7 @@ void World::switchToScene(int buildIndex) {
         if (build) build(*this);
     });
     buildingScene_ = nullptr;
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->sceneLoaded(*activeScene_);
+    forEachSystem([this](EngineSystem& s) { s.sceneLoaded(*activeScene_); });
 }
 
 void World::sortSystems() {

@@ -76,6 +76,7 @@ public:
     GameObject& instantiate(const Template& tmpl, Vec3 position, Quat rotation, Transform* parent = nullptr);
     // Destroys at the end of this frame, or after `delaySeconds` of game time.
     void destroy(GameObject& object, double delaySeconds = 0);
+    // Removes one component at the end of this frame (onDisable, onDestroy); its object stays.
     void destroy(Component& component);
     // Destroys now: hooks run, the object leaves its scene and every Ref reads empty. Memory
     // is released at the end of the frame, so a component may destroy its own object.
@@ -159,6 +160,11 @@ private:
     void runUpdates();
     void endFrame();
     void destroyTree(GameObject& obj);
+    void destroyComponentNow(Component& component);
+    // Runs `phase` on each system of a snapshot of the order: a system created meanwhile
+    // joins from the next phase, and none runs twice.
+    template <class Phase>
+    void forEachSystem(Phase phase);
     void releaseGraveyard();
     void applyPendingSceneChange();
     void switchToScene(int buildIndex);
@@ -223,6 +229,12 @@ T& World::system() {
         return ref;
     }
     return static_cast<T&>(*it->second);
+}
+
+template <class Phase>
+void World::forEachSystem(Phase phase) {
+    const std::vector<EngineSystem*> snapshot = systemOrder_;
+    for (EngineSystem* system : snapshot) phase(*system);
 }
 
 template <class T>

@@ -1,6 +1,9 @@
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/engine/core/TestWorld.h"
+#include "platform/engine/prefs/PrefsStore.h"
 
 using namespace cb;
 
@@ -14,8 +17,14 @@ struct Journal {
 struct PhaseProbe : Component {
     Journal* j;
     explicit PhaseProbe(Journal& journal) : j(&journal) {}
-    void onPhysicsStep() override { j->entries.push_back("physics"); }
-    void onUpdate() override { j->entries.push_back("update"); }
+    void onPhysicsStep() override {
+        if (world().input().keyPressedThisFrame(Key::Space)) j->entries.push_back("input");
+        j->entries.push_back("physics");
+    }
+    void onUpdate() override {
+        j->entries.push_back("update");
+        invoke("Mark", 0, [this] { j->entries.push_back("delayed call"); });
+    }
     Sequence seq() {
         for (;;) {
             co_await nextFrame();
@@ -24,26 +33,108 @@ struct PhaseProbe : Component {
     }
 };
 
+// Destroyed at the end of the frame; leaves a preference behind as it goes.
+struct DoomedProbe : Component {
+    Journal* j;
+    explicit DoomedProbe(Journal& journal) : j(&journal) {}
+    void onDestroy() override {
+        j->entries.push_back("destroy");
+        world().prefs().setInt("Doomed", 1);
+    }
+};
+
 struct PhaseSystem : EngineSystem {
     Journal* j = nullptr;
+    bool changePrefsAtRender = false;
+    uint64_t handedOverAtRender = 0;
     using EngineSystem::EngineSystem;
     void fixedStep(double) override { j->entries.push_back("system.fixed"); }
     void pointerEvents() override { j->entries.push_back("system.pointer"); }
     void lateUpdate(double) override { j->entries.push_back("system.late"); }
-    void render() override { j->entries.push_back("system.render"); }
+    void render() override {
+        j->entries.push_back("system.render");
+        if (changePrefsAtRender) world().prefs().setInt("Rendered", 1);
+        handedOverAtRender = world().prefs().writeStats().handedOver;
+    }
 };
 
 TEST(Frame, PhasesRunInTheWrittenOrder) {
     Journal j;
-    TestWorld world({}, 0.02);
-    world.system<PhaseSystem>().j = &j;
+    const auto prefsFile =
+        std::filesystem::path(::testing::TempDir()) / ("calmbox_frame_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(prefsFile);
+    TestWorld world({.prefsPath = prefsFile.string()}, 0.02);
+    PhaseSystem& system = world.system<PhaseSystem>();
+    system.j = &j;
     auto& p = world.createObject("P").addComponent<PhaseProbe>(j);
     p.startSequence(p.seq());
+    GameObject& doomed = world.createObject("Doomed");
+    doomed.addComponent<DoomedProbe>(j);
     world.step();
+    const Ref<GameObject> doomedRef(doomed);
     j.entries.clear();
+    world.prefs().flushAndWait();
+    const uint64_t handedOver = world.prefs().writeStats().handedOver;
+
+    system.changePrefsAtRender = true;
+    world.press(Key::Space);
+    world.destroy(doomed);
     world.step();
-    EXPECT_EQ(j.entries, (std::vector<std::string>{"physics", "system.fixed", "system.pointer", "update", "sequence",
-                                                   "system.late", "system.render"}));
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"input", "physics", "system.fixed", "system.pointer", "update",
+                                                   "sequence", "delayed call", "system.late", "system.render",
+                                                   "destroy"}));
+    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(system.handedOverAtRender, handedOver) << "the preferences went to the writer before render";
+    // One hand-over at the end of the frame, after render and destruction: nothing is left over.
+    EXPECT_EQ(world.prefs().writeStats().handedOver, handedOver + 1);
+    world.prefs().flush();
+    EXPECT_EQ(world.prefs().writeStats().handedOver, handedOver + 1) << "a change came after the hand-over";
+    world.prefs().flushAndWait();
+    std::filesystem::remove(prefsFile);
+}
+
+// A system made while the systems' phase runs joins from the next phase; no other system
+// runs twice, none is skipped.
+TEST(Frame, ASystemCreatedDuringAPhaseLeavesTheOthersRunningOnce) {
+    struct Counted : EngineSystem {
+        int pointer = 0, late = 0;
+        using EngineSystem::EngineSystem;
+        void pointerEvents() override { ++pointer; }
+        void lateUpdate(double) override { ++late; }
+    };
+    struct Early : Counted {
+        using Counted::Counted;
+        int order() const override { return -10; }
+    };
+    struct Earliest : Counted {
+        using Counted::Counted;
+        int order() const override { return -20; }
+    };
+    struct Maker : Counted {
+        using Counted::Counted;
+        int order() const override { return 10; }
+        void pointerEvents() override {
+            Counted::pointerEvents();
+            world().system<Early>();
+        }
+        void lateUpdate(double dt) override {
+            Counted::lateUpdate(dt);
+            world().system<Earliest>();
+        }
+    };
+    TestWorld world;
+    Counted& plain = world.system<Counted>();
+    Maker& maker = world.system<Maker>();
+    world.step();
+    EXPECT_EQ(plain.pointer, 1);
+    EXPECT_EQ(maker.pointer, 1);
+    EXPECT_EQ(plain.late, 1);
+    EXPECT_EQ(maker.late, 1);
+    world.step();
+    EXPECT_EQ(maker.pointer, 2);
+    EXPECT_EQ(maker.late, 2);
+    EXPECT_EQ(world.system<Early>().pointer, 1);
+    EXPECT_EQ(world.system<Earliest>().late, 1);
 }
 
 TEST(Frame, FixedStepsFollowAccumulatedGameTimeAndCatchUpIsCapped) {

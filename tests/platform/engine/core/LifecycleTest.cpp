@@ -145,6 +145,43 @@ struct SelfDestroyer : Component {
     }
 };
 
+// destroy(component) keeps the component until the end of the frame, like destroy(object):
+// later hooks of the frame still find it, then it goes with its hooks, the object stays.
+TEST(Lifecycle, DestroyingAComponentTakesEffectAtTheEndOfTheFrame) {
+    struct Victim : Component {
+        std::vector<std::string>* journal;
+        explicit Victim(std::vector<std::string>& j) : journal(&j) {}
+        void onUpdate() override { journal->push_back("victim update"); }
+        void onDisable() override { journal->push_back("victim disable"); }
+        void onDestroy() override { journal->push_back("victim destroy"); }
+    };
+    struct Killer : Component {
+        Ref<Victim> victim;
+        std::vector<std::string>* journal;
+        bool victimAliveAfterCall = false;
+        explicit Killer(std::vector<std::string>& j) : journal(&j) {}
+        void onUpdate() override {
+            if (!victim) return;
+            world().destroy(*victim);
+            victimAliveAfterCall = bool(victim);
+            journal->push_back("destroy called");
+        }
+    };
+    std::vector<std::string> journal;
+    TestWorld world;
+    GameObject& obj = world.createObject("Pair");
+    Killer& killer = obj.addComponent<Killer>(journal);
+    Victim& victim = obj.addComponent<Victim>(journal);
+    killer.victim = victim;
+    const Ref<Victim> victimRef(victim);
+    world.step();
+    EXPECT_TRUE(killer.victimAliveAfterCall);
+    EXPECT_EQ(journal, (std::vector<std::string>{"destroy called", "victim update", "victim disable", "victim destroy"}));
+    EXPECT_FALSE(victimRef);
+    EXPECT_EQ(obj.getComponent<Victim>(), nullptr);
+    EXPECT_TRUE(obj.alive());
+}
+
 TEST(Lifecycle, AComponentMayDestroyItsOwnObjectDuringUpdate) {
     TestWorld world;
     auto& obj = world.createObject("A");

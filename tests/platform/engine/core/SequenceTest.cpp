@@ -142,6 +142,77 @@ struct Invoker : Component {
     void Rotate() { ++rotations; }
 };
 
+// A sequence started while its owner is being destroyed (a fade-out in onDestroy, say) is
+// refused: it would resume after the component's memory is gone.
+struct Farewell : Component {
+    static inline int resumed = 0;
+    Farewell* startOn = nullptr; // whose sequence this one's hooks start
+    bool inDisable = false;
+    int steps = 0;
+    Sequence fadeOut() {
+        co_await nextFrame();
+        ++resumed;
+        ++steps; // touches the owner: freed memory if it ever ran
+    }
+    void onDisable() override {
+        if (inDisable) startOn->startSequence(startOn->fadeOut());
+    }
+    void onDestroy() override {
+        if (!inDisable) startOn->startSequence(startOn->fadeOut());
+    }
+};
+
+TEST(Sequence, AnOwnerBeingDestroyedStartsNoSequence) {
+    struct Case {
+        const char* what;
+        bool onSibling, inDisable, componentOnly;
+    };
+    for (const Case& c : {Case{"in its own onDestroy", false, false, false},
+                          Case{"from a sibling's onDestroy", true, false, false},
+                          Case{"in its own onDisable", false, true, false},
+                          Case{"the component alone, in its onDestroy", false, false, true}}) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        Farewell::resumed = 0;
+        GameObject& obj = world.createObject("Fading");
+        Farewell& owner = obj.addComponent<Farewell>();
+        Farewell& caller = c.onSibling ? obj.addComponent<Farewell>() : owner;
+        caller.startOn = &owner;
+        caller.inDisable = c.inDisable;
+        if (c.onSibling) owner.startOn = &caller; // the owner's own hook starts one on the caller
+        world.step();
+        if (c.componentOnly)
+            world.destroy(owner);
+        else
+            world.destroy(obj);
+        world.step(3);
+        EXPECT_EQ(Farewell::resumed, 0);
+        EXPECT_EQ(world.sequences().runningCount(), 0u);
+    }
+}
+
+// waitUntil checks its condition first in the next frame, even when it already holds and
+// the sequence started before this frame's sequence step.
+TEST(Sequence, WaitUntilThatAlreadyHoldsResumesInTheNextFrame) {
+    struct Starter : Component {
+        std::vector<uint64_t> frames;
+        bool started = false;
+        Sequence untilReady() {
+            frames.push_back(world().time().frameCount);
+            co_await waitUntil([] { return true; });
+            frames.push_back(world().time().frameCount);
+        }
+        void onUpdate() override {
+            if (!std::exchange(started, true)) startSequence(untilReady());
+        }
+    };
+    TestWorld world;
+    Starter& s = world.createObject("S").addComponent<Starter>();
+    world.step(3);
+    ASSERT_EQ(s.frames.size(), 2u);
+    EXPECT_EQ(s.frames[1], s.frames[0] + 1);
+}
+
 TEST(DelayedCall, RunsOnceAfterItsDelayAndCanBeCancelled) {
     TestWorld world;
     auto& c = world.createObject("I").addComponent<Invoker>();

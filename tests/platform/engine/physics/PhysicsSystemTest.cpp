@@ -127,8 +127,9 @@ TEST(PhysicsSystemStep, RemovingTheBodyLeavesItsCollidersStatic) {
     TestWorld w({}, kFrame);
     GameObject& crate = bodyAt(w, "Crate", {0, 5, 0});
     w.step(10);
+    w.destroy(*crate.getComponent<Rigidbody>()); // goes at the end of the next frame
+    w.step();
     const float y = crate.transform().position().y;
-    w.destroy(*crate.getComponent<Rigidbody>());
     w.step(10);
     EXPECT_FLOAT_EQ(crate.transform().position().y, y);
     EXPECT_EQ(crate.getComponent<BoxCollider>()->attachedRigidbody(), nullptr);
