@@ -1,26 +1,20 @@
 #include "scenes/MainScene.h"
 
-#include <algorithm>
 #include <memory>
 
-#include "platform/engine/audio/AudioSource.h"
-
-#include "assets/sounds/SoundKit.h"
 #include "scenes/ShellUi.h"
+#include "scenes/ToyBox.h"
 #include "scenes/ToyCatalog.h"
 #include "shell/ShellTemplates.h"
 #include "shell/UISelection.h"
+#include "sound/SoundLibraries.h"
+#include "sound/SoundManager.h"
 
 namespace cb {
 
 namespace {
 
 using namespace shellui;
-
-constexpr int kTileColumns = 3;
-constexpr float kTileSide = 280;
-constexpr float kTileGap = 40;
-constexpr float kGridTop = -1140;
 
 GameObject& fullScreen(GameObject& canvas, const std::string& name) {
     ui::RectTransform& rect = ui::UiFactory::element(name, canvas);
@@ -55,59 +49,8 @@ void addStartScreen(GameObject& root, const Ref<UISelection>& selection) {
 
 // ---------------------------------------------------------------- selection screen
 
-// The entry's page in the preview card (opaque, so it covers the hint): art, name, blurb, play.
-GameObject& addEntryPanel(GameObject& preview, const MenuEntry& toy, const Ref<UISelection>& selection) {
-    ui::Image& page = ui::UiFactory::panel(toy.title + " Panel", preview, palette::surface);
-    GameObject& panel = page.gameObject();
-    ui::RectTransform::of(panel).stretch();
-    bubble(panel, "Art", toy.color, 260, Vec2(0, 205));
-    place(title(panel, "Name", toy.title, 80).gameObject(), Vec2(0.5f), Vec2(800, 100), Vec2(0, 10));
-    place(body(panel, "Blurb", toy.blurb, 42).gameObject(), Vec2(0.5f), Vec2(760, 110), Vec2(0, -100));
-    ui::Button& play = primaryButton(panel, "Play Button", "Play");
-    place(play.gameObject(), Vec2(0.5f, 0), Vec2(560, 140), Vec2(0, 40));
-    onClick(play, [selection] {
-        if (selection) selection->LoadScene();
-    });
-    panel.setActive(false);
-    return panel;
-}
-
-// Rows of kTileColumns, the last one centred when it is short.
-Vec2 tileSpot(int index, int count) {
-    const int column = index % kTileColumns, row = index / kTileColumns;
-    const int inRow = std::min(kTileColumns, count - row * kTileColumns);
-    const float span = kTileSide + kTileGap;
-    return {(float(column) - float(inRow - 1) / 2) * span, -float(row) * span};
-}
-
-void tileLabel(GameObject& tile, const MenuEntry& toy, Color art, Color text) {
-    bubble(tile, "Art", art, 140, Vec2(0, 36));
-    ui::Text& name = title(tile, "Name", toy.title, 42);
-    name.color = text;
-    place(name.gameObject(), Vec2(0.5f, 0), Vec2(kTileSide - 20, 60), Vec2(0, 22));
-}
-
-// A grid cell: the chosen look underneath and the selection button over it, which the
-// selection hides while its entry is current. Returns the button.
-GameObject& addEntryTile(GameObject& grid, int index, int count, const MenuEntry& toy,
-                         const Ref<UISelection>& selection, AudioSource& tapSound) {
-    ui::Image& chosen = ui::UiFactory::panel(toy.title + " Chosen", grid, toy.color);
-    place(chosen.gameObject(), Vec2(0.5f, 1), Vec2(kTileSide), tileSpot(index, count));
-    tileLabel(chosen.gameObject(), toy, palette::surface, palette::surface);
-
-    const Panel tile = card(grid, toy.title + " Button", Vec2(kTileSide), Vec2(0.5f, 1), tileSpot(index, count));
-    tileLabel(*tile.card, toy, toy.color, palette::ink);
-    ui::Button& button = tile.card->addComponent<ui::Button>();
-    onClick(button, [selection, index, tap = Ref<AudioSource>(tapSound)] {
-        if (!selection) return;
-        selection->Select(index);
-        if (tap) tap->playOneShot(SoundKit::shared().clip("pop"));
-    });
-    return *tile.root;
-}
-
 void addSelectionScreen(GameObject& root, UISelection& selection, const std::vector<MenuEntry>& toys,
-                        AudioSource& tapSound) {
+                        SoundManager& taps) {
     const Ref<UISelection> ref(selection);
     // The top corners belong to the settings buttons and the carried overlay's gear.
     place(title(root, "Heading", "Pick a toy", 84).gameObject(), Vec2(0.5f, 1), Vec2(560, 110), Vec2(0, -200));
@@ -117,18 +60,11 @@ void addSelectionScreen(GameObject& root, UISelection& selection, const std::vec
         if (ref) ref->BackMain();
     });
 
-    GameObject& preview = *card(root, "Preview", Vec2(940, 740), Vec2(0.5f, 1), Vec2(0, -360)).card;
+    GameObject& preview = *card(root, "Preview", Vec2(940, 580), Vec2(0.5f, 1), Vec2(0, -350)).card;
     place(body(preview, "Hint", toys.empty() ? "New toys are on their way" : "Tap a toy below to see it here", 46)
               .gameObject(),
           Vec2(0.5f), Vec2(800, 120));
-
-    GameObject& grid = ui::UiFactory::element("Toy Grid", root).gameObject();
-    place(grid, Vec2(0.5f, 1), Vec2(1000, 700), Vec2(0, kGridTop));
-    for (size_t i = 0; i < toys.size(); ++i) {
-        GameObject& panel = addEntryPanel(preview, toys[i], ref);
-        GameObject& button = addEntryTile(grid, int(i), int(toys.size()), toys[i], ref, tapSound);
-        selection.Buttons.push_back({&panel, &button, toys[i].scene});
-    }
+    addToyBox(root, preview, selection, toys, taps);
 }
 
 // ---------------------------------------------------------------- rating prompt
@@ -170,13 +106,13 @@ GameObject& addSettingsCorner(GameObject& canvas, GameObject& soundsGroup) {
 void buildMainScene(World& world) {
     // The menu's own sounds: the group its sounds button mutes.
     GameObject& sounds = world.createObject("Menu Sounds");
-    AudioSource& tapSound = world.createObject("Tap Sound", &sounds.transform()).addComponent<AudioSource>();
+    SoundManager& taps = addSoundManager(world, {"pop"}, &sounds.transform());
     GameObject& canvas = screen(world, "Main Canvas");
     UISelection& selection = canvas.addComponent<UISelection>();
     GameObject& start = fullScreen(canvas, "Start Screen");
     GameObject& choose = fullScreen(canvas, "Selection Screen");
     addStartScreen(start, selection);
-    addSelectionScreen(choose, selection, inBuild(world, toyCatalog()), tapSound);
+    addSelectionScreen(choose, selection, inBuild(world, toyCatalog()), taps);
     selection.StartScreen = &start;
     selection.SelectionScreen = &choose;
     selection.ObjectToHide = &addSettingsCorner(canvas, sounds);

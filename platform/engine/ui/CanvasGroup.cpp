@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/RectMask.h"
 
 namespace cb::ui {
 
@@ -13,6 +14,7 @@ GroupState CanvasGroup::combine(GroupState outer, const GameObject& object) {
         outer.interactable = outer.interactable && group->interactable;
         outer.blocksRaycasts = outer.blocksRaycasts && group->blocksRaycasts;
     }
+    outer.clip = RectMask::clipAt(outer.clip, object);
     return outer;
 }
 

@@ -4,6 +4,9 @@
 // whether its graphics can be hit at all (when they cannot, hits fall through to whatever
 // lies underneath). Nested groups combine: alphas multiply, the flags must all be on.
 // A disabled CanvasGroup component has no effect. Main thread only.
+#include <optional>
+
+#include "platform/engine/base/Math.h"
 #include "platform/engine/core/Component.h"
 
 namespace cb {
@@ -17,6 +20,7 @@ struct GroupState {
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+    std::optional<Rect> clip; // the overlap of the RectMasks above, screen pixels: nothing outside shows or hits
 };
 
 class CanvasGroup : public Component {
@@ -25,7 +29,7 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    // `outer` combined with the enabled groups on `object` itself.
+    // `outer` combined with the enabled groups and mask on `object` itself.
     static GroupState combine(GroupState outer, const GameObject& object);
     // The combined state of every group on `object` and its parents.
     static GroupState stateAt(const GameObject& object);

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/CanvasRegistry.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace cb::ui {
@@ -14,7 +15,7 @@ namespace cb::ui {
 std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screenPoint) const {
     std::vector<RaycastResult> hits;
     world().system<CanvasRegistry>().visitInDrawOrder([&](GameObject& object, const GroupState& group) {
-        if (!group.blocksRaycasts) return;
+        if (!group.blocksRaycasts || (group.clip && !group.clip->contains(screenPoint))) return;
         for (Graphic* g : object.getComponents<Graphic>())
             if (g->isActiveAndEnabled() && g->raycastTarget && g->hitTest(screenPoint))
                 hits.push_back({Ref<GameObject>(object), Ref<Graphic>(g), object.layer()});
@@ -28,8 +29,8 @@ void EventSystem::pointerEvents() {
     const Vec2 p = input.pointerPosition();
     if (input.pointerPressedThisFrame()) {
         press(p);
-    } else if (Selectable* held = pressed_.get(); held && p != lastPointer_) {
-        held->pointerDragged(p);
+    } else if (p != lastPointer_) {
+        drag(p);
     }
     if (input.pointerReleasedThisFrame()) release(p);
     if (Selectable* held = pressed_.get()) {
@@ -40,15 +41,34 @@ void EventSystem::pointerEvents() {
 }
 
 void EventSystem::press(Vec2 screenPoint) {
-    Selectable* target = controlAt(screenPoint);
+    GameObject* hit = topmostHit(screenPoint);
+    Selectable* target = hit ? Selectable::handlerFor(*hit) : nullptr;
     setSelectedGameObject(target && target->isInteractable() ? &target->gameObject() : nullptr);
     pressed_ = target;
+    if (target) {
+        target->setPressed(true);
+        target->pointerPressed(screenPoint);
+    }
+    scroll_ = hit ? ScrollView::enclosing(*hit) : nullptr;
+    if (ScrollView* scroll = scroll_.get(); scroll && scroll->pointerPressed(screenPoint)) letGo(screenPoint);
+}
+
+void EventSystem::drag(Vec2 screenPoint) {
+    if (ScrollView* scroll = scroll_.get(); scroll && scroll->pointerMoved(screenPoint)) letGo(screenPoint);
+    if (Selectable* held = pressed_.get()) held->pointerDragged(screenPoint);
+}
+
+void EventSystem::letGo(Vec2 screenPoint) {
+    const Ref<Selectable> target = pressed_;
+    pressed_.reset();
     if (!target) return;
-    target->setPressed(true);
-    target->pointerPressed(screenPoint);
+    target->setPressed(false);
+    target->pointerReleased(screenPoint);
 }
 
 void EventSystem::release(Vec2 screenPoint) {
+    if (ScrollView* scroll = scroll_.get()) scroll->pointerReleased();
+    scroll_.reset();
     const Ref<Selectable> target = pressed_;
     pressed_.reset();
     if (!target) return;
@@ -57,10 +77,14 @@ void EventSystem::release(Vec2 screenPoint) {
     if (target && controlAt(screenPoint) == target.get()) target->clicked();
 }
 
-Selectable* EventSystem::controlAt(Vec2 screenPoint) const {
+GameObject* EventSystem::topmostHit(Vec2 screenPoint) const {
     const std::vector<RaycastResult> hits = raycastAll(screenPoint);
-    if (hits.empty() || !hits.front().gameObject) return nullptr;
-    return Selectable::handlerFor(*hits.front().gameObject);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+Selectable* EventSystem::controlAt(Vec2 screenPoint) const {
+    GameObject* hit = topmostHit(screenPoint);
+    return hit ? Selectable::handlerFor(*hit) : nullptr;
 }
 
 } // namespace cb::ui

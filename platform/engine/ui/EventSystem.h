@@ -5,7 +5,9 @@
 //
 // A press goes to the control under the topmost hit (the hit graphic's object or a
 // parent), and that control becomes the selected object; a press on anything else clears
-// the selection. The press does not consume the pointer: gameplay code and the physics
+// the selection. A scroll view around the hit sees the press too; when it takes the press
+// over (the pointer travelled, or it caught a glide), the control is let go without a click.
+// Graphics outside the RectMasks above them are not hit. The press does not consume the pointer: gameplay code and the physics
 // press events still see every press, whether or not a control took it.
 //
 // An engine system (World::system<EventSystem>()), brought up by the first canvas or
@@ -23,6 +25,7 @@ class GameObject;
 namespace cb::ui {
 
 class Graphic;
+class ScrollView;
 class Selectable;
 
 struct RaycastResult {
@@ -49,10 +52,15 @@ public:
 
 private:
     void press(Vec2 screenPoint);
+    void drag(Vec2 screenPoint);
     void release(Vec2 screenPoint);
+    // Releases the pressed control without a click (a scroll took the press over).
+    void letGo(Vec2 screenPoint);
+    GameObject* topmostHit(Vec2 screenPoint) const;
     Selectable* controlAt(Vec2 screenPoint) const;
 
     Ref<Selectable> pressed_;
+    Ref<ScrollView> scroll_;
     Ref<GameObject> selected_;
     Vec2 lastPointer_{0.0f};
 };

@@ -3,6 +3,7 @@
 // pixels, in drawing order (later quads over earlier ones). Graphics fill it, the UI
 // render system hands it to the renderer; tests read it without a GL context.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/base/Math.h"
@@ -19,13 +20,19 @@ struct ScreenQuad {
 
 class UiDrawList {
 public:
-    // Quads that cannot show (no area, or fully transparent) are left out.
+    // Quads that cannot show (no area, or fully transparent) are left out; with a clip
+    // rectangle set, quads are cut to it (their image region with them).
     void add(const ScreenQuad& quad);
-    void clear() { quads_.clear(); }
+    void setClip(const std::optional<Rect>& clip) { clip_ = clip; }
+    void clear() {
+        quads_.clear();
+        clip_.reset();
+    }
     const std::vector<ScreenQuad>& quads() const { return quads_; }
 
 private:
     std::vector<ScreenQuad> quads_;
+    std::optional<Rect> clip_;
 };
 
 // Component-wise product, the way tints and group alphas combine.

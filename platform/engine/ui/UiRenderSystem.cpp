@@ -21,6 +21,7 @@ UiRenderSystem::~UiRenderSystem() { link_->system = nullptr; }
 
 void UiRenderSystem::buildDrawList(UiDrawList& out) {
     world().system<CanvasRegistry>().visitInDrawOrder([&](GameObject& object, const GroupState& group) {
+        out.setClip(group.clip);
         for (Graphic* g : object.getComponents<Graphic>()) {
             if (!g->isActiveAndEnabled()) continue;
             const RectTransform* rect = g->rectTransform();
@@ -31,6 +32,7 @@ void UiRenderSystem::buildDrawList(UiDrawList& out) {
             g->draw(out, {rect->screenRect(), rect->pixelScale(), tint});
         }
     });
+    out.setClip(std::nullopt);
 }
 
 void UiRenderSystem::submit(RenderDevice& device) {

@@ -1,0 +1,94 @@
+#include "scenes/ToyBox.h"
+
+#include "platform/engine/ui.h"
+#include "scenes/ShellUi.h"
+#include "shell/UISelection.h"
+#include "sound/SoundManager.h"
+
+namespace cb {
+
+namespace {
+
+using namespace shellui;
+
+// The entry's page in the preview card (opaque, so it covers the hint): art, name, blurb, play.
+GameObject& addEntryPanel(GameObject& preview, const MenuEntry& toy, const Ref<UISelection>& selection) {
+    ui::Image& page = ui::UiFactory::panel(toy.title + " Panel", preview, palette::surface);
+    GameObject& panel = page.gameObject();
+    ui::RectTransform::of(panel).stretch();
+    bubble(panel, "Art", toy.color, 200, Vec2(0, 150));
+    place(title(panel, "Name", toy.title, 76).gameObject(), Vec2(0.5f), Vec2(800, 96), Vec2(0, -10));
+    place(body(panel, "Blurb", toy.blurb, 40).gameObject(), Vec2(0.5f), Vec2(760, 100), Vec2(0, -100));
+    ui::Button& play = primaryButton(panel, "Play Button", "Play");
+    place(play.gameObject(), Vec2(0.5f, 0), Vec2(520, 120), Vec2(0, 30));
+    onClick(play, [selection] {
+        if (selection) selection->LoadScene();
+    });
+    panel.setActive(false);
+    return panel;
+}
+
+void tileLabel(GameObject& tile, const MenuEntry& toy, float side, Color art, Color text) {
+    bubble(tile, "Art", art, side * 0.5f, Vec2(0, side * 0.13f));
+    ui::Text& name = title(tile, "Name", toy.title, 42);
+    name.color = text;
+    place(name.gameObject(), Vec2(0.5f, 0), Vec2(side - 20, 60), Vec2(0, 22));
+}
+
+// A grid cell: the chosen look underneath and the selection button over it, which the
+// selection hides while its entry is current. Returns the button.
+GameObject& addEntryTile(GameObject& grid, int index, const MenuEntry& toy, float side,
+                         const Ref<UISelection>& selection, const Ref<SoundManager>& taps) {
+    GameObject& cell = ui::UiFactory::element(toy.title + " Tile", grid).gameObject();
+    ui::Image& chosen = ui::UiFactory::panel(toy.title + " Chosen", cell, toy.color);
+    place(chosen.gameObject(), Vec2(0.5f), Vec2(side));
+    tileLabel(chosen.gameObject(), toy, side, palette::surface, palette::surface);
+
+    const Panel tile = card(cell, toy.title + " Button", Vec2(side), Vec2(0.5f), Vec2(0));
+    tileLabel(*tile.card, toy, side, toy.color, palette::ink);
+    ui::Button& button = tile.card->addComponent<ui::Button>();
+    onClick(button, [selection, index, taps] {
+        if (!selection) return;
+        selection->Select(index);
+        if (taps) taps->PlayOneShot("pop", 1.0f);
+    });
+    return *tile.root;
+}
+
+// The window: masked, and hit all over (an invisible graphic) so gaps between tiles drag too.
+ui::ScrollView& addViewport(GameObject& parent, const ToyBoxLayout& layout) {
+    GameObject& viewport = ui::UiFactory::element("Toy Box", parent).gameObject();
+    place(viewport, Vec2(0.5f, 1), layout.viewport, Vec2(0, layout.top));
+    viewport.addComponent<ui::Image>().color = Color(1, 1, 1, 0);
+    viewport.addComponent<ui::RectMask>();
+    return viewport.addComponent<ui::ScrollView>();
+}
+
+ui::GridLayout& addGrid(ui::ScrollView& view, const ToyBoxLayout& layout) {
+    ui::RectTransform& content = ui::UiFactory::element("Toy Grid", view.gameObject());
+    content.anchorAt(Vec2(0.5f, 1), Vec2(layout.viewport.x, 0));
+    view.content = content;
+    ui::GridLayout& grid = content.gameObject().addComponent<ui::GridLayout>();
+    grid.cellSize = Vec2(layout.tile);
+    grid.spacing = Vec2(layout.gap);
+    grid.columns = layout.columns;
+    grid.padding = Vec4(0, layout.gap * 0.5f, 0, layout.gap * 0.5f); // room for the cards' shadows
+    return grid;
+}
+
+} // namespace
+
+ui::ScrollView& addToyBox(GameObject& parent, GameObject& preview, UISelection& selection,
+                          const std::vector<MenuEntry>& toys, SoundManager& taps, const ToyBoxLayout& layout) {
+    const Ref<UISelection> ref(selection);
+    ui::ScrollView& view = addViewport(parent, layout);
+    ui::GridLayout& grid = addGrid(view, layout);
+    for (size_t i = 0; i < toys.size(); ++i) {
+        GameObject& panel = addEntryPanel(preview, toys[i], ref);
+        GameObject& button = addEntryTile(grid.gameObject(), int(i), toys[i], layout.tile, ref, Ref<SoundManager>(taps));
+        selection.Buttons.push_back({&panel, &button, toys[i].scene});
+    }
+    return view;
+}
+
+} // namespace cb

@@ -1,0 +1,37 @@
+#pragma once
+// The toy box of the selection screen: a scroll view of toy tiles, three to a row, laid out
+// by the grid whatever the number of toys. Tapping a tile selects its entry in the
+// UISelection (which shows its page in the preview) and plays "pop" through the menu's sound
+// library, so the sound switch and the sounds button silence it; dragging scrolls instead.
+// For scene builders, inside their build scope; sizes are canvas units of the 1080 x 1920
+// portrait layout.
+#include <vector>
+
+#include "platform/engine/base/Math.h"
+#include "scenes/ToyCatalog.h"
+
+class SoundManager;
+class UISelection;
+
+namespace cb {
+
+class GameObject;
+
+namespace ui {
+class ScrollView;
+}
+
+struct ToyBoxLayout {
+    Vec2 viewport{1000, 600}; // the visible window, its top centre at `top` below the parent's top
+    float top = -980;
+    float tile = 280;
+    float gap = 40;
+    int columns = 3;
+};
+
+// Adds the box under `parent`, one tile per toy; each tile's page goes into `preview` and
+// both into selection.Buttons, in the order of `toys`. Returns the scroll view.
+ui::ScrollView& addToyBox(GameObject& parent, GameObject& preview, UISelection& selection,
+                          const std::vector<MenuEntry>& toys, SoundManager& taps, const ToyBoxLayout& layout = {});
+
+} // namespace cb

@@ -1,0 +1,140 @@
+// The toy box holds as many toys as the catalog names: forty tiles laid out by the grid,
+// none over another, each brought into view by dragging and tappable once there.
+#include "scenes/ToyBox.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/core/TestWorld.h"
+#include "platform/engine/ui.h"
+#include "scenes/ShellUi.h"
+#include "shell/UISelection.h"
+#include "shell/UI_SettingController.h"
+#include "sound/SoundLibraries.h"
+
+namespace cb {
+namespace {
+
+constexpr int kToys = 40;
+
+std::vector<MenuEntry> manyToys() {
+    std::vector<MenuEntry> toys;
+    for (int i = 0; i < kToys; ++i)
+        toys.push_back({"Toy" + std::to_string(i), "Toy " + std::to_string(i), "A toy", Color::fromHex(0x8fa0f7), {}});
+    return toys;
+}
+
+struct ToyBoxScene {
+    TestWorld world;
+    UISelection* selection = nullptr;
+    ui::ScrollView* view = nullptr;
+
+    ToyBoxScene() {
+        world.buildScope([&] {
+            GameObject& canvas = shellui::screen(world, "Canvas");
+            selection = &canvas.addComponent<UISelection>();
+            GameObject& preview = ui::UiFactory::element("Preview", canvas).gameObject();
+            GameObject& sounds = world.createObject("Menu Sounds");
+            SoundManager& taps = addSoundManager(world, {"pop"}, &sounds.transform());
+            view = &addToyBox(canvas, preview, *selection, manyToys(), taps);
+        });
+        world.step();
+    }
+
+    Rect tile(int i) const {
+        return ui::RectTransform::of(*world.find("Toy " + std::to_string(i) + " Tile")).screenRect();
+    }
+    Rect viewport() const { return ui::RectTransform::of(view->gameObject()).screenRect(); }
+    bool inView(int i) const {
+        const Rect t = tile(i), v = viewport();
+        return t.y >= v.y && t.y + t.height <= v.y + v.height;
+    }
+    std::string current() const { return selection->Current ? selection->Current->scene : ""; }
+
+    // Drags from the middle of the window by `pixels` (upwards), holds still, lets go and
+    // waits for the content to settle.
+    void drag(float pixels) {
+        const Vec2 from = viewport().center();
+        world.input().pointerDown(from);
+        world.step();
+        for (int s = 1; s <= 20; ++s) {
+            world.input().pointerMove(from + Vec2(0, pixels * float(s) / 20));
+            world.step();
+        }
+        world.step(10);
+        world.input().pointerUp(from + Vec2(0, pixels));
+        world.stepSeconds(1.5);
+    }
+    // Scrolls until tile i is wholly in view; false if twenty drags do not bring it.
+    bool bringIntoView(int i) {
+        for (int attempt = 0; attempt < 20 && !inView(i); ++attempt) {
+            const Rect t = tile(i), v = viewport();
+            const float below = v.y - t.y, above = (t.y + t.height) - (v.y + v.height);
+            drag(below > 0 ? below + 20 : -(above + 20));
+        }
+        return inView(i);
+    }
+    void tapTile(int i) {
+        const Vec2 at = tile(i).center();
+        world.input().pointerDown(at);
+        world.step();
+        world.input().pointerUp(at);
+        world.step();
+    }
+    std::vector<std::string> takePlayed() {
+        AudioSystem& audio = world.system<AudioSystem>();
+        std::vector<std::string> out;
+        for (const auto& sound : audio.played()) out.push_back(sound.clip);
+        audio.clearPlayed();
+        return out;
+    }
+};
+
+bool overlaps(const Rect& a, const Rect& b) {
+    const Rect o = ui::overlap(a, b);
+    return o.width > 1e-3f && o.height > 1e-3f;
+}
+
+TEST(ToyBox, FortyTilesSitInTheGridWithoutOverlapping) {
+    ToyBoxScene scene;
+    const Rect window = scene.viewport();
+    for (int i = 0; i < kToys; ++i) {
+        const Rect t = scene.tile(i);
+        EXPECT_GE(t.x, window.x) << "toy " << i;
+        EXPECT_LE(t.x + t.width, window.x + window.width) << "toy " << i;
+        for (int j = 0; j < i; ++j) EXPECT_FALSE(overlaps(t, scene.tile(j))) << "toys " << j << " and " << i;
+    }
+    EXPECT_GT(scene.view->scrollRange().y, 0.0f) << "forty tiles do not fit the window";
+    EXPECT_FALSE(scene.inView(kToys - 1));
+}
+
+TEST(ToyBox, EveryTileIsReachedByDraggingAndTappableThere) {
+    ToyBoxScene scene;
+    std::vector<int> order;
+    for (int i = 0; i < kToys; ++i) order.push_back(i);
+    order.insert(order.end(), {0, kToys - 1, 20}); // back to the top, to the end again, the middle
+    for (int i : order) {
+        SCOPED_TRACE("toy " + std::to_string(i));
+        const std::string before = scene.current();
+        ASSERT_TRUE(scene.bringIntoView(i));
+        EXPECT_EQ(scene.current(), before) << "a drag selects nothing";
+        scene.takePlayed();
+        scene.tapTile(i);
+        EXPECT_EQ(scene.current(), "Toy" + std::to_string(i));
+        EXPECT_EQ(scene.takePlayed(), std::vector<std::string>{"pop"});
+    }
+}
+
+TEST(ToyBox, TheSoundSwitchSilencesTheTileTap) {
+    ToyBoxScene scene;
+    UI_SettingController::IsSoundOnn = false;
+    scene.tapTile(0);
+    EXPECT_EQ(scene.current(), "Toy0");
+    EXPECT_TRUE(scene.takePlayed().empty());
+}
+
+} // namespace
+} // namespace cb
