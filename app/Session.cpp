@@ -6,6 +6,7 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/InputScript.h"
+#include "app/ComponentStates.h"
 #include "platform/backend/headless/SceneDump.h"
 #include "platform/backend/sdl/SdlPlatform.h"
 #include "platform/backend/sdl/SdlWindowBackend.h"
@@ -103,10 +104,11 @@ int resolveScene(const World& world, const std::string& text) {
 }
 
 // User-interface elements sit where their screen rectangle is, not where the camera
-// would project their transform.
+// would project their transform; built-in components show their visible state.
 SceneDump sceneDump() {
     SceneDump dump;
     dump.addScreenPointProvider(ui::RectTransform::screenCenterOf);
+    addBuiltInStateReaders(dump);
     return dump;
 }
 

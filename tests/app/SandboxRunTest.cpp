@@ -63,6 +63,43 @@ TEST_F(SandboxRun, TheDumpDescribesFrame30OfTheSandbox) {
             EXPECT_TRUE(o.contains(key)) << o["name"] << " lacks " << key;
 }
 
+// A component's entry in a dumped object, by class name.
+const nlohmann::json* componentOf(const nlohmann::json& object, const std::string& type) {
+    for (const nlohmann::json& c : object["components"])
+        if (c["type"] == type) return &c;
+    return nullptr;
+}
+
+TEST_F(SandboxRun, TheDumpShowsPoseComponentsAndWhatThePlayerSees) {
+    const nlohmann::json dump = readJson(folder_->path() / "d.json");
+    for (const nlohmann::json& o : dump["objects"])
+        for (const char* key : {"localRotation", "worldRotation", "localScale", "components"})
+            EXPECT_TRUE(o.contains(key)) << o["name"] << " lacks " << key;
+
+    const nlohmann::json* bubble = object(dump, "Pop Bubble");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NEAR((*bubble)["localRotation"][0].get<float>(), 285.0f, 1e-3f); // -75, as 0..360
+    EXPECT_EQ((*bubble)["localScale"], nlohmann::json::array({1.0, 1.0, 1.0}));
+    const nlohmann::json* skinned = componentOf(*bubble, "SkinnedMeshRenderer");
+    ASSERT_NE(skinned, nullptr);
+    EXPECT_EQ((*skinned)["blendShapeWeights"], nlohmann::json::array({40.0}));
+    ASSERT_EQ((*skinned)["color"].size(), 4u);
+    EXPECT_GT((*skinned)["color"][2].get<float>(), (*skinned)["color"][0].get<float>()) << "the bubble is teal";
+
+    const nlohmann::json* title = object(dump, "Title");
+    ASSERT_NE(title, nullptr);
+    const nlohmann::json* text = componentOf(*title, "ui::Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ((*text)["text"], "Sandbox");
+    EXPECT_EQ((*text)["enabled"], true);
+
+    // Gameplay components are listed by their class name too.
+    const nlohmann::json* gear = object(dump, "Gear");
+    ASSERT_NE(gear, nullptr);
+    EXPECT_NE(componentOf(*gear, "SandboxSpin"), nullptr);
+    EXPECT_NE(componentOf(*gear, "MeshRenderer"), nullptr);
+}
+
 enum class Hue { Any, Red, Green, Blue, Yellow, Cyan };
 
 bool looksLike(Hue hue, const std::array<int, 3>& c) {

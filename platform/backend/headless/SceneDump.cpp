@@ -1,10 +1,13 @@
 #include "platform/backend/headless/SceneDump.h"
 
 #include <cmath>
+#include <cxxabi.h>
 #include <fstream>
+#include <memory>
 
 #include "platform/engine/base/Log.h"
 #include "platform/engine/core/Camera.h"
+#include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/World.h"
 
@@ -29,6 +32,28 @@ std::string hierarchyPath(const GameObject& object) {
 
 void SceneDump::addScreenPointProvider(ScreenPointProvider provider) { providers_.push_back(std::move(provider)); }
 
+void SceneDump::addStateReader(StateReader reader) { readers_.push_back(std::move(reader)); }
+
+std::string SceneDump::typeName(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (name.starts_with("cb::")) name.erase(0, 4);
+    return name;
+}
+
+nlohmann::json SceneDump::components(const GameObject& object) const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Component* c : object.getComponents<Component>()) {
+        nlohmann::json entry = {{"type", typeName(*c)}, {"enabled", c->enabled()}};
+        for (const StateReader& read : readers_) read(*c, entry);
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
 std::optional<Vec3> SceneDump::screenPoint(const GameObject& object, const Camera* mainCamera) const {
     for (const ScreenPointProvider& provider : providers_)
         if (const std::optional<Vec2> point = provider(object)) return Vec3(*point, 0.0f);
@@ -47,6 +72,10 @@ nlohmann::json SceneDump::describe(const World& world, const GameObject& object,
         {"kept", &object.scene() != &world.activeScene()},
         {"worldPosition", vectorOrNull(object.transform().position())},
         {"screenPosition", vectorOrNull(screenPoint(object, mainCamera))},
+        {"localRotation", vectorOrNull(object.transform().localEulerAngles())},
+        {"worldRotation", vectorOrNull(object.transform().eulerAngles())},
+        {"localScale", vectorOrNull(object.transform().localScale())},
+        {"components", components(object)},
     };
 }
 
