@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the mesh slicer for a bounded time: builds fuzz_slicing with clang (libFuzzer plus
 # the address and undefined-behaviour sanitizers) and runs it. A broken invariant or a crash
-# fails the script and leaves the input that caused it in the build folder.
+# fails the script and leaves the input that caused it in the build folder; keep it as a
+# regression case in tests/platform/slicing/fuzz-findings/, which also seeds the corpus.
 #
 # Usage: scripts/fuzz-slicing.sh [seconds]        (default 60)
 # Environment: CALMBOX_FUZZ_BUILD (build folder, default build/fuzz-slicing), CALMBOX_JOBS (8)
@@ -22,4 +23,4 @@ corpus="$build/fuzz/slicing/corpus"
 mkdir -p "$corpus"
 cd "$build/fuzz/slicing"
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ./fuzz_slicing -max_total_time="$seconds" -timeout=20 \
-  -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 "$corpus"
+  -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 "$corpus" "$root/tests/platform/slicing/fuzz-findings"

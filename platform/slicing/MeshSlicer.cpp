@@ -533,7 +533,9 @@ void MeshSlicer::buildCap(int capSubmesh) {
     const uint32_t frontBase = uint32_t(front.positions.size()), backBase = uint32_t(back.positions.size());
     capSlot_.assign(groupPosition_.size(), kNone);
     uint32_t slots = 0;
-    const std::vector<uint32_t>& triangles = cap_.triangles();
+    capTriangles_ = cap_.triangles();
+    splitFlatCapTriangles(capTriangles_);
+    const std::vector<uint32_t>& triangles = capTriangles_;
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         const uint32_t* corner = &triangles[t];
         if (collinear(groupPosition_[corner[0]], groupPosition_[corner[1]], groupPosition_[corner[2]])) continue;
@@ -548,6 +550,46 @@ void MeshSlicer::buildCap(int capSubmesh) {
         addTriangle(front.submeshes[target], frontBase + slot[0], frontBase + slot[1], frontBase + slot[2]);
         addTriangle(back.submeshes[target], backBase + slot[0], backBase + slot[2], backBase + slot[1]);
     }
+}
+
+// The triangulation works on two of the three coordinates, in which a straight run of outline
+// points can look bent, and then fan from a point of the run over the rest of it. Such a
+// triangle has no area, and leaving it out would leave its outline edges without a cap
+// triangle. Instead it is split with its neighbour across its long edge: both become two
+// triangles through the middle corner, which keeps every edge the cap shares with the hull
+// and gives the run the neighbour's far corner as its apex. Only a flat triangle with no
+// such neighbour is left for buildCap to skip.
+void MeshSlicer::splitFlatCapTriangles(std::vector<uint32_t>& triangles) const {
+    const size_t count = triangles.size() / 3;
+    for (size_t pass = 0, changed = 1; changed && pass < count; ++pass) {
+        changed = 0;
+        for (size_t t = 0; t < count; ++t) changed += splitFlatCapTriangle(triangles, t);
+    }
+}
+
+bool MeshSlicer::splitFlatCapTriangle(std::vector<uint32_t>& triangles, size_t t) const {
+    uint32_t* corner = &triangles[3 * t];
+    const Vec3 p[3] = {groupPosition_[corner[0]], groupPosition_[corner[1]], groupPosition_[corner[2]]};
+    if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0] || !collinear(p[0], p[1], p[2])) return false;
+    // The middle corner is the one opposite the longest edge; a -> b is that edge.
+    int middle = 0;
+    double longest = -1;
+    for (int k = 0; k < 3; ++k) {
+        const double length = glm::length2(glm::dvec3(p[(k + 2) % 3]) - glm::dvec3(p[(k + 1) % 3]));
+        if (length > longest) longest = length, middle = k;
+    }
+    const uint32_t m = corner[middle], a = corner[(middle + 1) % 3], b = corner[(middle + 2) % 3];
+    for (size_t n = 0; n < triangles.size() / 3; ++n) {
+        uint32_t* other = &triangles[3 * n];
+        for (int k = 0; k < 3; ++k) {
+            if (n == t || other[k] != b || other[(k + 1) % 3] != a) continue;
+            const uint32_t d = other[(k + 2) % 3];
+            corner[0] = b, corner[1] = m, corner[2] = d;
+            other[0] = m, other[1] = a, other[2] = d;
+            return true;
+        }
+    }
+    return false;
 }
 
 size_t MeshSlicer::capTarget(int capSubmesh) {

@@ -90,6 +90,8 @@ private:
     void moveWelded();
     void dropCollapsedPieces(Mesh& hull, const std::vector<size_t>& firstPiece);
     void buildCap(int capSubmesh);
+    void splitFlatCapTriangles(std::vector<uint32_t>& triangles) const;
+    bool splitFlatCapTriangle(std::vector<uint32_t>& triangles, size_t t) const;
     size_t capTarget(int capSubmesh);
     void addCapVertex(uint32_t group, const Vec3& u, const Vec3& v);
 
@@ -120,6 +122,7 @@ private:
     std::vector<uint32_t> weldedTo_;          // per group: the group it was welded onto
     std::vector<OutlineSegment> capSegments_; // the segments between welded groups
     CapBuilder cap_;
+    std::vector<uint32_t> capTriangles_; // the cap's, with flat triangles split away
     std::vector<uint32_t> capSlot_;
 };
 
