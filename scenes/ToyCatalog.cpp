@@ -3,7 +3,9 @@
 #include "platform/engine/core/World.h"
 #include "scenes/BubbleWrapScene.h"
 #include "scenes/ButtonBoardScene.h"
+#include "scenes/CrankGearsScene.h"
 #include "scenes/FidgetBoardScene.h"
+#include "scenes/FidgetSpinnerScene.h"
 #include "scenes/MemoryTilesScene.h"
 #include "scenes/NumberSlideScene.h"
 #include "scenes/PopitScene.h"
@@ -30,6 +32,8 @@ const std::vector<MenuEntry>& toyCatalog() {
          buildTwoSidedPopitScene},
         {"BubbleWrap", "Bubble wrap", "Burst a whole sheet, lift your finger for a fresh one.", Color::fromHex(0x4fb3ff),
          buildBubbleWrapScene},
+        {"FidgetSpinner", "Fidget spinner", "Swipe it into a humming blur, then stop it dead.", Color::fromHex(0x4fb3ff), buildFidgetSpinnerScene},
+        {"CrankGears", "Crank and gears", "Turn the crank and fling the gears into a spin.", Color::fromHex(0xff9f43), buildCrankGearsScene},
         {"MemoryTiles", "Memory tiles", "Turn the tiles over two at a time and find every pair.",
          Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",
