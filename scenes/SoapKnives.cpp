@@ -15,6 +15,9 @@ namespace cb {
 namespace {
 
 constexpr IVec2 kPicturePixels{224, 112};
+// Brushed metal whose broad flat face turns square to the light as it spins: a softer
+// highlight than a small part's, or the whole blade flashes white.
+constexpr MaterialLook kBladeLook{0.6f, 0.22f, 0.35f};
 
 std::vector<Vec2> shifted(std::vector<Vec2> points, Vec2 by) {
     for (Vec2& p : points) p += by;
@@ -43,7 +46,7 @@ KnifeDesign chefsKnife() {
                       {1.75f, 0.15f}, {1.3f, 0.25f}, {0, 0.27f}},
             .handle = handleBetween(-1.05f, 0.02f, -0.15f, 0.13f),
             .rivets = {{-0.8f, -0.01f}, {-0.45f, -0.01f}, {-0.15f, -0.01f}},
-            .steel = Color::fromHex(0xd9dee6),
+            .steel = Color::fromHex(0xa9b1bd),
             .handleColor = Color::fromHex(0x5b3a29)};
 }
 
@@ -53,7 +56,7 @@ KnifeDesign cleaver() {
             .handle = handleBetween(-1.1f, 0.02f, -0.14f, 0.16f),
             .rivets = {{-0.8f, 0.01f}, {-0.3f, 0.01f}},
             .holes = {{1.45f, 0.1f}},
-            .steel = Color::fromHex(0xc9ced6),
+            .steel = Color::fromHex(0x9ea6b2),
             .handleColor = Color::fromHex(0x2f3340),
             .bladeThickness = 0.07f};
 }
@@ -61,7 +64,7 @@ KnifeDesign cleaver() {
 KnifeDesign cakeKnife() {
     KnifeDesign knife{.name = "CakeKnife",
                       .handle = handleBetween(-1.0f, 0.02f, -0.12f, 0.12f),
-                      .steel = Color::fromHex(0xe6e9ee),
+                      .steel = Color::fromHex(0xb3bac5),
                       .handleColor = Color::fromHex(0xf4a6c0),
                       .bladeThickness = 0.035f};
     knife.blade = {{0, 0.14f}, {2.0f, 0.14f}, {2.18f, 0.09f}, {2.26f, 0.0f}, {2.2f, -0.1f}};
@@ -75,8 +78,8 @@ KnifeDesign butterKnife() {
             .blade = {{0, -0.1f}, {0.9f, -0.14f}, {1.45f, -0.15f}, {1.68f, -0.08f}, {1.74f, 0.02f}, {1.66f, 0.12f},
                       {1.45f, 0.17f}, {0.9f, 0.15f}, {0, 0.1f}},
             .handle = handleBetween(-1.1f, 0.02f, -0.13f, 0.13f),
-            .steel = Color::fromHex(0xe3d7b8),
-            .handleColor = Color::fromHex(0xe3d7b8),
+            .steel = Color::fromHex(0xc9b98f),
+            .handleColor = Color::fromHex(0xc9b98f),
             .bladeThickness = 0.04f};
 }
 
@@ -88,7 +91,7 @@ KnifeDesign wireCutter() {
                       {2.1f - w, -0.32f + w * 0.3f}, {0, -0.32f + w * 0.3f}},
             .handle = handleBetween(-1.0f, 0.02f, -0.12f, 0.14f),
             .rivets = {{-0.5f, 0.01f}},
-            .steel = Color::fromHex(0xb8c2cf),
+            .steel = Color::fromHex(0x98a3b1),
             .handleColor = Color::fromHex(0x4f9d8f),
             .bladeThickness = 0.05f};
 }
@@ -124,7 +127,7 @@ const std::vector<KnifeDesign>& knifeDesigns() {
 GameObject& buildKnifeModel(World& world, const KnifeDesign& design, Transform* parent) {
     GameObject& knife = world.createObject(design.name, parent);
     addSlab(world, "Blade", MeshKit::extrusion(design.blade, design.bladeThickness, 30),
-            lookMaterial("Steel", design.steel, ArtPalette::brushedMetal), knife.transform());
+            lookMaterial("Steel", design.steel, kBladeLook), knife.transform());
     addSlab(world, "Handle", MeshKit::extrusion(design.handle, 0.16f, 50),
             lookMaterial("Handle", design.handleColor, ArtPalette::wood), knife.transform());
     const auto brass = lookMaterial("Rivet", Color::fromHex(0xe8c872), ArtPalette::brushedMetal);
@@ -142,7 +145,7 @@ SpritePtr knifePicture(const KnifeDesign& design) {
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
-    const Vec2 margin(10, 10);
+    const Vec2 margin(6, 6);
     const Vec2 room = Vec2(kPicturePixels) - margin * 2.0f;
     const float scale = std::min(room.x / (hi.x - lo.x), room.y / (hi.y - lo.y));
     const Vec2 centring = (room - (hi - lo) * scale) * 0.5f + margin;
@@ -150,12 +153,15 @@ SpritePtr knifePicture(const KnifeDesign& design) {
     ImagePainter painter(kPicturePixels.x, kPicturePixels.y);
     const auto blade = toPixels(design.blade, lo, scale, centring);
     const float top = (hi.y - lo.y) * scale + centring.y;
+    const Paint edge = Paint::solid(Color(0.23f, 0.25f, 0.35f, 0.8f));
+    painter.polygon(blade, edge, 3.0f);
     painter.polygon(blade, Paint::linear({0, top}, {0, centring.y}, design.steel, shade(design.steel, 0.72f)));
     painter.polygon(blade, Paint::linear({0, top}, {0, top - 0.25f * scale}, Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0)),
                     1.0f, BlendMode::Atop);
     for (Vec2 hole : design.holes)
         painter.circle(toPixels(hole, lo, scale, centring), 0.07f * scale, Paint::solid(Color(0.25f, 0.27f, 0.32f, 1)));
     const auto handle = toPixels(design.handle, lo, scale, centring);
+    painter.polygon(handle, edge, 3.0f);
     painter.polygon(handle, Paint::linear({0, top}, {0, centring.y}, shade(design.handleColor, 1.15f), shade(design.handleColor, 0.8f)));
     for (Vec2 rivet : design.rivets)
         painter.circle(toPixels(rivet, lo, scale, centring), 0.045f * scale, Paint::solid(Color::fromHex(0xe8c872)));

@@ -22,6 +22,7 @@ cb::GameObject* childObject(const cb::Ref<cb::Transform>& parent, int index) {
 void ShopManager::onEnable() {
     // Taps on the panel must not move the knife or cut the soap behind it.
     if (GameController::gameState == GameState::GAME) GameController::gameState = GameState::MENU;
+    if (showcaseStage) showcaseStage->setActive(true);
     OpenShop();
 }
 
@@ -33,12 +34,14 @@ void ShopManager::onUpdate() {
     if (world().input().keyPressedThisFrame(cb::Key::A)) UnlockKnife();
 #endif
     refreshUnlockButton();
+    refreshCoins();
     if (freeCoinsButton) freeCoinsButton->setActive(RewardedAdOffer::Available() || freeCoinsOffer_.pending());
 }
 
 void ShopManager::onDisable() {
     // Leaving the panel ends the roulette sequence; nothing was charged or unlocked.
     unlocking = false;
+    if (showcaseStage) showcaseStage->setActive(false);
 }
 
 void ShopManager::OpenShop() { refreshUnlockButton(); }
@@ -59,6 +62,7 @@ void ShopManager::LoadData() {
         button->SetSelected(i == 0);
         knifeButtons[size_t(i)] = button;
         if (unlocked) {
+            button->Unlock();
             button->SetGradient(unlockedKnifeTopColor, unlockedKnifeBottomColor);
         } else {
             button->Lock();
@@ -206,6 +210,12 @@ void ShopManager::refreshUnlockButton() {
     const bool anyLocked = !AllKnivesUnlocked();
     unlockRandomButton->gameObject().setActive(anyLocked);
     unlockRandomButton->interactable = anyLocked && !unlocking && GameController::COINS >= kUnlockPrice;
+}
+
+void ShopManager::refreshCoins() {
+    if (!coinsText || shownCoins_ == GameController::COINS) return;
+    shownCoins_ = GameController::COINS;
+    coinsText->text = MyUtils::FormatAmountString(GameController::COINS);
 }
 
 bool ShopManager::validKnife(int knifeIndex, const char* operation) const {

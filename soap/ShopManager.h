@@ -37,6 +37,8 @@ public:
     cb::Ref<cb::AudioSource> randomSound;
     cb::Ref<cb::AudioSource> unlockedKnifeSound;
     cb::Ref<cb::GameObject> freeCoinsButton; // shows a rewarded advertisement for AddReward
+    cb::Ref<cb::GameObject> showcaseStage;   // the world-space stage of the showcase, shown with the panel
+    cb::Ref<cb::ui::Text> coinsText;         // the panel's own coin counter
 
     void OpenShop();
     void LoadData();
@@ -73,6 +75,7 @@ private:
     int hop();
     void chargeAndUnlock(int chosen);
     void refreshUnlockButton();
+    void refreshCoins();
     bool validKnife(int knifeIndex, const char* operation) const;
     void playVaried(const cb::Ref<cb::AudioSource>& source);
 
@@ -80,5 +83,6 @@ private:
     bool unlocking = false;
     std::vector<int> unlockableKnives;
     int shownKnife_ = -1;
+    int shownCoins_ = -1;
     RewardedAdOffer freeCoinsOffer_;
 };

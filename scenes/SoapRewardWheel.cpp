@@ -1,0 +1,154 @@
+#include "scenes/SoapRewardWheel.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "assets/art/ArtPalette.h"
+#include "assets/art/MeshKit.h"
+#include "platform/engine/ui.h"
+#include "platform/tween.h"
+#include "scenes/ShellUi.h"
+#include "scenes/ToyKit.h"
+#include "soap/CheckRewardType.h"
+#include "soap/DoubleReward.h"
+#include "soap/LevelComplete.h"
+#include "soap/WorldPointLabel.h"
+
+namespace cb {
+
+namespace {
+
+namespace palette = shellui::palette;
+
+constexpr std::array<const char*, 7> kSegments = {"2x", "3x", "4x", "5x", "4x", "3x", "2x"};
+constexpr float kSpanDegrees = 140.0f;
+constexpr float kInnerRadius = 0.24f, kOuterRadius = 0.86f;
+constexpr float kWheelDepth = 4.2f;            // in front of the camera
+constexpr float kWheelScreenHeight = 0.60f;    // the hub's height on screen, from the bottom
+constexpr float kSwingSeconds = 0.55f;         // one sweep from side to side
+
+const Camera* buildCamera(const World& world) {
+    const GameObject* object = world.findWithTag("MainCamera"); // not enabled yet inside a build
+    return object ? object->getComponent<Camera>() : nullptr;
+}
+
+// A wedge pointing up (+Y) from the hub, `degrees` wide.
+std::vector<Vec2> wedge(float degrees, float inner = kInnerRadius, float outer = kOuterRadius) {
+    std::vector<Vec2> outline;
+    const int steps = 8;
+    for (int k = 0; k <= steps; ++k) {
+        const float a = glm::radians(-degrees / 2 + degrees * float(k) / float(steps));
+        outline.push_back({std::sin(a) * outer, std::cos(a) * outer});
+    }
+    for (int k = steps; k >= 0; --k) {
+        const float a = glm::radians(-degrees / 2 + degrees * float(k) / float(steps));
+        outline.push_back({std::sin(a) * inner, std::cos(a) * inner});
+    }
+    return outline;
+}
+
+// Extrusions lie in XZ facing +Y; a quarter turn about X stands them facing the camera.
+GameObject& addFacingSlab(World& world, const std::string& name, MeshPtr mesh, Color color, const MaterialLook& look,
+                          Transform& parent) {
+    GameObject& slab = world.createObject(name, &parent);
+    slab.transform().setLocalEulerAngles({-90, 0, 0});
+    slab.addComponent<MeshFilter>().sharedMesh = std::move(mesh);
+    slab.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial(name, color, look));
+    return slab;
+}
+
+void addSegments(World& world, GameObject& wheel, GameObject& labels) {
+    const float step = kSpanDegrees / float(kSegments.size());
+    const auto& hues = ArtPalette::candy();
+    for (size_t i = 0; i < kSegments.size(); ++i) {
+        const int multiplier = CheckRewardType::MultiplierOf(kSegments[i]);
+        GameObject& segment = world.createObject(kSegments[i], &wheel.transform());
+        segment.transform().setLocalEulerAngles({0, 0, kSpanDegrees / 2 - step * (float(i) + 0.5f)});
+        addFacingSlab(world, "Face", MeshKit::extrusion(wedge(step * 0.96f), 0.06f, 30), hues[size_t(multiplier - 2)],
+                      ArtPalette::silicone, segment.transform());
+        BoxCollider& zone = segment.addComponent<BoxCollider>();
+        const float chord = 2 * kOuterRadius * std::sin(glm::radians(step / 2));
+        zone.setSize({chord * 0.98f, kOuterRadius - kInnerRadius, 0.3f});
+        zone.setCenter({0, (kOuterRadius + kInnerRadius) / 2, 0});
+
+        GameObject& labelPoint = world.createObject("LabelPoint", &segment.transform());
+        labelPoint.transform().setLocalPosition({0, kOuterRadius * 0.74f, -0.05f});
+        ui::Text& label = shellui::title(labels, std::string("Label") + kSegments[i], kSegments[i], 46);
+        label.color = palette::surface;
+        ui::RectTransform::of(label.gameObject()).sizeDelta = {120, 70};
+        label.gameObject().addComponent<WorldPointLabel>().target = &labelPoint.transform();
+    }
+}
+
+// The needle on its pivot: a tapered arm and a hub, and at its tip the trigger that reads
+// the segment it stops over.
+GameObject& addNeedle(World& world, GameObject& wheel, DoubleReward& reward) {
+    GameObject& pivot = world.createObject("Pivot", &wheel.transform());
+    pivot.transform().setLocalPosition({0, 0, -0.08f});
+    pivot.transform().setLocalEulerAngles({0, 0, kSpanDegrees / 2 - 6});
+    TweenAnimation& swing = pivot.addComponent<TweenAnimation>();
+    swing.steps.push_back({.type = TweenAnimation::Type::LocalRotate, .to = {0, 0, -(kSpanDegrees / 2 - 6)},
+                           .duration = kSwingSeconds, .ease = Ease::InOutSine, .loops = -1,
+                           .loopType = LoopType::Yoyo, .autoPlay = false});
+    const std::vector<Vec2> arm = {{-0.05f, 0}, {0.05f, 0}, {0.012f, kOuterRadius + 0.04f}, {-0.012f, kOuterRadius + 0.04f}};
+    addFacingSlab(world, "Arm", MeshKit::extrusion(arm, 0.05f, 30), palette::ink, ArtPalette::brushedMetal,
+                  pivot.transform());
+    GameObject& hub = world.createObject("Hub", &pivot.transform());
+    hub.transform().setLocalEulerAngles({-90, 0, 0});
+    hub.addComponent<MeshFilter>().sharedMesh = MeshKit::cylinder(0.11f, 0.08f, 32);
+    hub.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial("Hub", palette::amber, ArtPalette::brushedMetal));
+
+    GameObject& tip = world.createObject("NeedleTip", &pivot.transform());
+    tip.transform().setLocalPosition({0, (kOuterRadius + kInnerRadius) / 2 + 0.1f, 0.08f});
+    tip.addComponent<Rigidbody>().setIsKinematic(true);
+    BoxCollider& collider = tip.addComponent<BoxCollider>();
+    collider.setSize({0.02f, 0.3f, 0.3f});
+    collider.setIsTrigger(true);
+    tip.addComponent<CheckRewardType>().ref_DoubleReward = &reward;
+    reward.neddleCol = &collider;
+    return pivot;
+}
+
+GameObject& addWatchVideoButton(GameObject& canvas, DoubleReward& reward) {
+    ui::Button& button = shellui::primaryButton(canvas, "WatchVideo", "Multiply my coins", palette::mint);
+    shellui::place(button.gameObject(), {0.5f, 0}, {640, 150}, {0, 0});
+    ui::RectTransform& rect = ui::RectTransform::of(button.gameObject());
+    rect.setAnchors({0.5f, kWheelScreenHeight - 0.1f}, {0.5f, kWheelScreenHeight - 0.1f});
+    rect.pivot = {0.5f, 1};
+    shellui::onClick(button, [ref = Ref<DoubleReward>(reward)] {
+        if (ref) ref->ShowAds();
+    });
+    return button.gameObject();
+}
+
+void placeBeforeCamera(World& world, GameObject& wheel) {
+    const Camera* camera = buildCamera(world);
+    if (!camera) return;
+    const Vec2 screen(world.screenSize());
+    const Vec3 at = camera->screenToWorldPoint({screen.x * 0.5f, screen.y * kWheelScreenHeight, kWheelDepth});
+    wheel.transform().setPosition(at);
+    wheel.transform().setRotation(camera->transform().rotation());
+}
+
+} // namespace
+
+DoubleReward& addRewardWheel(World& world, LevelComplete& panel, Transform* parent, bool active) {
+    GameObject& wheel = world.createObject("RewardWheel", parent);
+    placeBeforeCamera(world, wheel);
+    addFacingSlab(world, "Backplate", MeshKit::extrusion(wedge(kSpanDegrees + 8, kInnerRadius - 0.06f, kOuterRadius + 0.07f), 0.04f, 30),
+                  palette::surface, ArtPalette::silicone, wheel.transform())
+        .transform()
+        .setLocalPosition({0, 0, 0.06f});
+    DoubleReward& reward = wheel.addComponent<DoubleReward>();
+    reward.ref_LevelComplete = &panel;
+    GameObject& canvas = ui::UiFactory::canvas(world, "RewardWheelUi", 65).gameObject();
+    canvas.transform().setParent(&wheel.transform(), false);
+    addSegments(world, wheel, canvas);
+    reward.pivot = &addNeedle(world, wheel, reward);
+    reward.watchVideoBtn = &addWatchVideoButton(canvas, reward);
+    wheel.setActive(active);
+    return reward;
+}
+
+} // namespace cb
