@@ -8,8 +8,10 @@
 #include "scenes/FidgetSpinnerScene.h"
 #include "scenes/MemoryTilesScene.h"
 #include "scenes/NumberSlideScene.h"
+#include "scenes/NutBoltScene.h"
 #include "scenes/PopitScene.h"
 #include "scenes/SimpleDimpleScene.h"
+#include "scenes/SwipeSpinScene.h"
 #include "scenes/TwoSidedPopitScene.h"
 
 namespace cb {
@@ -34,6 +36,8 @@ const std::vector<MenuEntry>& toyCatalog() {
          buildBubbleWrapScene},
         {"FidgetSpinner", "Fidget spinner", "Swipe it into a humming blur, then stop it dead.", Color::fromHex(0x4fb3ff), buildFidgetSpinnerScene},
         {"CrankGears", "Crank and gears", "Turn the crank and fling the gears into a spin.", Color::fromHex(0xff9f43), buildCrankGearsScene},
+        {"SwipeSpin", "Swipe spinners", "Flick a pinwheel, a turnstile and a roller round.", Color::fromHex(0x4cd991), buildSwipeSpinScene},
+        {"NutBolt", "Nut and bolt", "Circle a handle to wind the nut along.", Color::fromHex(0xb8bfc9), buildNutBoltScene},
         {"MemoryTiles", "Memory tiles", "Turn the tiles over two at a time and find every pair.",
          Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",
