@@ -9,6 +9,7 @@
 #include "scenes/MemoryTilesScene.h"
 #include "scenes/NumberSlideScene.h"
 #include "scenes/NutBoltScene.h"
+#include "scenes/PeaPodScene.h"
 #include "scenes/PopitScene.h"
 #include "scenes/SimpleDimpleScene.h"
 #include "scenes/SwipeSpinScene.h"
@@ -34,6 +35,7 @@ const std::vector<MenuEntry>& toyCatalog() {
          buildTwoSidedPopitScene},
         {"BubbleWrap", "Bubble wrap", "Burst a whole sheet, lift your finger for a fresh one.", Color::fromHex(0x4fb3ff),
          buildBubbleWrapScene},
+        {"PeaPod", "Pea pod", "Squeeze every pea; the empty pod slides away.", Color::fromHex(0x7cc94a), buildPeaPodScene},
         {"FidgetSpinner", "Fidget spinner", "Swipe it into a humming blur, then stop it dead.", Color::fromHex(0x4fb3ff), buildFidgetSpinnerScene},
         {"CrankGears", "Crank and gears", "Turn the crank and fling the gears into a spin.", Color::fromHex(0xff9f43), buildCrankGearsScene},
         {"SwipeSpin", "Swipe spinners", "Flick a pinwheel, a turnstile and a roller round.", Color::fromHex(0x4cd991), buildSwipeSpinScene},
