@@ -2,6 +2,7 @@
 # software rasteriser here), with the CPU submission measured on its own.
 calmbox_bench(render ${CMAKE_CURRENT_LIST_DIR}/render/FrameBench.cpp ${CMAKE_CURRENT_LIST_DIR}/render/BenchScene.cpp
               DEPS render assets_art)
-# Writes a picture of sprites and lit meshes for judging the look: bench_render_check [FILE.png]
+# Writes a picture of sprites and lit meshes for judging the look:
+#   bench_render_check [--output FILE.png] [--field-of-view DEGREES]; other arguments are refused
 calmbox_bench(render_check ${CMAKE_CURRENT_LIST_DIR}/render/RenderCheck.cpp ${CMAKE_CURRENT_LIST_DIR}/render/BenchScene.cpp
               DEPS render assets_art)

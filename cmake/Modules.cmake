@@ -1,6 +1,8 @@
-# calmbox_module(<name> <folder> DEPS <targets...>)
+# calmbox_module(<name> <folder> DEPS <targets...> [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>])
 # Builds every .cpp directly in <folder> into the static library calmbox_<name>, and every
-# .cpp in tests/<folder> into the test program test_<name>, discovered by CTest.
+# .cpp in tests/<folder> into the test program test_<name>, discovered by CTest. DEPS reach
+# the module's users too; PRIVATE_DEPS (the third-party libraries behind an engine module)
+# are linked in but their include folders stay inside the module.
 set(CALMBOX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough
     -Wno-missing-field-initializers # designated initializers leave the rest defaulted on purpose
@@ -34,7 +36,7 @@ function(calmbox_target_defaults target)
 endfunction()
 
 function(calmbox_module name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
     add_library(calmbox_${name} STATIC ${sources})
@@ -45,7 +47,7 @@ function(calmbox_module name folder)
   endif()
   calmbox_resolve_deps(deps ${ARG_DEPS})
   if(sources)
-    target_link_libraries(calmbox_${name} PUBLIC ${deps})
+    target_link_libraries(calmbox_${name} PUBLIC ${deps} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     target_link_libraries(calmbox_${name} INTERFACE ${deps})
   endif()

@@ -4,7 +4,7 @@
 // Pure: callable from any thread on an image the caller owns.
 #include <string_view>
 
-#include "assets/art/FontAtlas.h"
+#include "platform/engine/fonts/FontAtlas.h"
 #include "platform/engine/resources/Image.h"
 
 namespace cb {

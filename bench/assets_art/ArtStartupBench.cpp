@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "assets/art/EmbeddedFonts.h"
-#include "assets/art/FontAtlas.h"
+#include "platform/engine/fonts/EmbeddedFonts.h"
+#include "platform/engine/fonts/FontAtlas.h"
 #include "assets/art/MeshKit.h"
 #include "assets/art/Outline.h"
 #include "tests/assets/art/TypicalArt.h"

@@ -4,7 +4,7 @@
 
 #include "platform/engine/ui/UiDrawList.h"
 
-#include "assets/art/EmbeddedFonts.h"
+#include "platform/engine/fonts/EmbeddedFonts.h"
 
 namespace cb::ui {
 

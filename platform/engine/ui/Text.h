@@ -11,7 +11,7 @@
 
 #include "platform/engine/ui/Graphic.h"
 
-#include "assets/art/FontAtlas.h"
+#include "platform/engine/fonts/FontAtlas.h"
 
 namespace cb::ui {
 

@@ -1,4 +1,4 @@
-#include "assets/art/FontAtlas.h"
+#include "platform/engine/fonts/FontAtlas.h"
 
 #include <stb_truetype.h>
 

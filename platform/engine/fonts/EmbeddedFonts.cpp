@@ -1,4 +1,4 @@
-#include "assets/art/EmbeddedFonts.h"
+#include "platform/engine/fonts/EmbeddedFonts.h"
 
 #include <cstddef>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/EmbeddedFonts.h"
-#include "assets/art/FontAtlas.h"
+#include "platform/engine/fonts/EmbeddedFonts.h"
+#include "platform/engine/fonts/FontAtlas.h"
 #include "platform/engine/base/Log.h"
 
 namespace cb {
