@@ -34,11 +34,9 @@ protected:
                                        .delay = 0.1,
                                        .id = "1",
                                        .autoPlay = false});
-            animation.steps.push_back({.type = TweenAnimation::Type::LocalMove,
-                                       .to = {3, 0, 0},
-                                       .duration = 5,
-                                       .id = 1, // the integer, not "1"
-                                       .autoPlay = false});
+            animation.steps.push_back(
+                {.type = TweenAnimation::Type::LocalMove, .to = {3, 0, 0}, .duration = 5, .autoPlay = false});
+            animation.steps.back().id = 1; // the integer, not "1" (set here: g++ 12 misreads moving it in)
             knob->addComponent<FidgetKnob>();
         });
         world.step();
