@@ -20,6 +20,8 @@ void registerScenes(World& world) {
     world.addScene("mainScreen", buildMainScreenScene);
     world.addScene("Main", buildMainScene);
     world.addScene("Sandbox", buildSandboxScene);
+    for (const MenuEntry& game : hubTiles())
+        if (game.build) world.addScene(game.scene, game.build);
     for (const MenuEntry& toy : toyCatalog()) world.addScene(toy.scene, toy.build);
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/NutBoltScene.h"
 #include "scenes/PeaPodScene.h"
 #include "scenes/PopitScene.h"
+#include "scenes/SoapCuttingScene.h"
 #include "scenes/SimpleDimpleScene.h"
 #include "scenes/SwipeSpinScene.h"
 #include "scenes/TwoSidedPopitScene.h"
@@ -55,7 +56,7 @@ const std::vector<MenuEntry>& toyCatalog() {
 const std::vector<MenuEntry>& hubTiles() {
     static const std::vector<MenuEntry> tiles = {
         {"Main", "Toy box", "Pop, press, spin and squish", Color::fromHex(0x8fa0f7), {}},
-        {"SoapCutting", "Soap cutting", "Slice soft bars of soap", Color::fromHex(0x7fd0b2), {}},
+        {"SoapCutting", "Soap cutting", "Slice soft bars of soap", Color::fromHex(0x7fd0b2), buildSoapCuttingScene},
     };
     return tiles;
 }

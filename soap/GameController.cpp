@@ -3,6 +3,7 @@
 #include "shell/BackgroundManager.h"
 #include "shell/UI_SettingController.h"
 #include "soap/CoinPlane.h"
+#include "soap/LevelComplete.h"
 #include "soap/MyUtils.h"
 #include "soap/ParticleControlScript.h"
 #include "soap/SoapManager.h"
@@ -37,7 +38,7 @@ void GameController::SetGame() {
 void GameController::SetLevelComplete() {
     gameState = GameState::LEVELCOMPLETE;
     if (levelCompleteParticles) levelCompleteParticles->play();
-    if (levelCompletePanel) levelCompletePanel->setActive(true);
+    ShowLevelComplete();
     startSequence(LevelCompleteSequence(), "LevelCompleteSequence");
 }
 
@@ -69,7 +70,8 @@ void GameController::SetNextLevel() {
 
 void GameController::SetNextLevel1() {
     if (backgroundManager) backgroundManager->SetRandomGradient();
-    if (soapManager) soapManager->SpawnSoap(LEVEL);
+    // The present may close while the player is already cutting the next bar: that bar stays.
+    if (soapManager && !soapManager->BarStarted()) soapManager->SpawnSoap(LEVEL);
 }
 
 void GameController::SetGameover() { gameState = GameState::GAMEOVER; }
@@ -127,8 +129,16 @@ void GameController::HidePresentStuff() {
     SetNextLevel1();
 }
 
+void GameController::ShowLevelComplete() {
+    if (!levelCompletePanel) return;
+    levelCompletePanel->gameObject().setActive(true);
+    levelCompletePanel->FillBall();
+    levelCompletePanel->startSequence(levelCompletePanel->Fill(), "Fill");
+}
+
 void GameController::HideLevelComplete() {
-    if (levelCompletePanel) levelCompletePanel->setActive(false);
+    if (levelCompletePanel) levelCompletePanel->gameObject().setActive(false);
+    if (lastPresentStuff) HidePresentStuff();
 }
 
 void GameController::PlayControlledCoins() { startSequence(ControlledCoinsAfterPause(), "PlayControlledCoins"); }

@@ -13,6 +13,7 @@
 
 class BackgroundManager;
 class ParticleControlScript;
+class LevelComplete;
 class SoapManager;
 
 class GameController : public cb::Component {
@@ -34,9 +35,9 @@ public:
     cb::Ref<cb::AudioSource> levelCompleteSound;
     cb::Template presentStuff; // the present container template
     cb::Ref<cb::ParticleSystem> levelCompleteParticles;
-    // The level-complete panel (its LevelComplete fills the ball when it is shown); shown
-    // when a level is complete, closed by its next button through HideLevelComplete.
-    cb::Ref<cb::GameObject> levelCompletePanel;
+    // The level-complete panel: shown, its ball filling, when a level is complete; closed by
+    // its next button through HideLevelComplete.
+    cb::Ref<LevelComplete> levelCompletePanel;
     bool first = true;
     // Coin effects: both fly their coins onto the rectangle of starImage.
     cb::Ref<ParticleControlScript> starParticles;
@@ -64,6 +65,8 @@ public:
     void UpdateLevelText();
     void ShowPresentStuff();
     void HidePresentStuff();
+    void ShowLevelComplete();
+    // Closes the panel, and the present if one is still shown.
     void HideLevelComplete();
     // After 1.5 seconds, controlledCoins burst from the middle of the screen.
     void PlayControlledCoins();

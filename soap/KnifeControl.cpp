@@ -68,7 +68,14 @@ void KnifeControl::Cut() {
 void KnifeControl::release(cb::Rigidbody& cell) {
     if (soundsManager) soundsManager->PlaySoapSound();
     cell.setIsKinematic(false);
-    cell.setVelocity({0, 5, 0});
+    // Up at 5 units a second, and off the bar: outwards from the bar's centre, tumbling.
+    const cb::BoxCollider* cellBox = cell.getComponent<cb::BoxCollider>();
+    const cb::Vec3 centre = cellBox ? cell.transform().transformPoint(cellBox->center()) : cell.transform().position();
+    cb::Vec2 outwards{centre.x, centre.z - 0.5f};
+    outwards = glm::length(outwards) > 1e-3f ? glm::normalize(outwards) : cb::Vec2(1, 0);
+    cb::Random& random = world().random();
+    cell.setVelocity(cb::Vec3(outwards.x, 0, outwards.y) * kReleaseSpread + cb::Vec3(0, 5, 0));
+    cell.setAngularVelocity({random.range(-6.0f, 6.0f), random.range(-6.0f, 6.0f), random.range(-6.0f, 6.0f)});
     // A cell that comes to rest beside the kill zone must not hold the stage up for ever.
     world().destroy(cell.gameObject(), kReleasedCellLifetime);
 }

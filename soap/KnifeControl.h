@@ -11,6 +11,8 @@ class KnifeControl : public cb::Component {
 public:
     // Seconds a released cell may fly before it is removed, wherever it came to rest.
     static constexpr double kReleasedCellLifetime = 3.0;
+    // Units a second a released cell flies outwards from the bar, besides its rise.
+    static constexpr float kReleaseSpread = 2.4f;
 
     cb::Ref<SoundsManager> soundsManager;
     cb::Vec3 knifeCorrection{0};   // from the knife's position to the centre of its cutting box

@@ -1,6 +1,7 @@
 #include "soap/SoapManager.h"
 
 #include "shell/UI_SettingController.h"
+#include "soap/Cutter.h"
 #include "soap/GameController.h"
 
 void SoapManager::SpawnSoap(int /*soapIndex*/) {
@@ -20,4 +21,9 @@ void SoapManager::SpawnSoap(int /*soapIndex*/) {
 void SoapManager::SetLevelComplete() {
     if (gameController) gameController->SetLevelComplete();
     if (itemFoundSound && UI_SettingController::IsSoundOnn) itemFoundSound->play();
+}
+
+bool SoapManager::BarStarted() const {
+    const Cutter* cutter = gameObject().getComponentInChildren<Cutter>();
+    return cutter && cutter->Started() && cutter->currentStage <= cutter->lastStage();
 }

@@ -17,4 +17,7 @@ public:
     // `soapIndex` (the level) does not choose the template.
     void SpawnSoap(int soapIndex);
     void SetLevelComplete();
+    // True when the current bar has been cut into by the player (a cell released or a stage
+    // cleared): such a bar is never replaced before it is finished.
+    bool BarStarted() const;
 };

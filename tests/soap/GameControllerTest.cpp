@@ -140,3 +140,24 @@ TEST_F(SoapGame, TheNextSceneIsLoadedOnlyWhenTheBuildHasOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SoapGame, ALevelCompleteShowsThePanelFillingAndNextClosesIt) {
+    build();
+    controller->levelCompletePanel = panel;
+    panel->gameObject().setActive(false);
+    soaps->SetLevelComplete();
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(nextButton->activeSelf());
+    world.stepSeconds(1.1);
+    EXPECT_TRUE(nextButton->activeSelf());
+    EXPECT_GT(GameController::COINS, 50);
+    controller->ShowPresentStuff();
+    controller->HideLevelComplete();
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(controller->lastPresentStuff);
+    EXPECT_EQ(game->alpha, 1);
+}
+
+} // namespace

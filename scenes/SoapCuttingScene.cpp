@@ -1,0 +1,70 @@
+#include "scenes/SoapCuttingScene.h"
+
+#include "assets/art/ArtPalette.h"
+#include "assets/art/SoftSolids.h"
+#include "assets/sounds/SoundKit.h"
+#include "platform/engine.h"
+#include "scenes/SoapDesigns.h"
+#include "scenes/SoapKnife.h"
+#include "scenes/SoapScreens.h"
+#include "scenes/ToyKit.h"
+#include "soap/Destroyer.h"
+#include "soap/GameController.h"
+#include "soap/LevelComplete.h"
+#include "soap/SoapManager.h"
+
+namespace cb {
+
+namespace {
+
+AudioSource& addSound(World& world, const char* name) {
+    AudioSource& source = world.createObject(std::string(name) + " sound").addComponent<AudioSource>();
+    source.setClip(SoundKit::shared().clip(name));
+    return source;
+}
+
+// The wooden board the bars stand on; cells that fall on it slide and tumble off.
+void addBoard(World& world) {
+    GameObject& board = world.createObject("CuttingBoard");
+    const Vec3 size{4.7f, 0.4f, 4.1f};
+    board.transform().setPosition({0, kSoapBoardTop - size.y / 2, 0.1f});
+    board.addComponent<MeshFilter>().sharedMesh = SoftSolids::bar(size, 0.14f, 0.3f);
+    board.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial("Board", ArtPalette::woodLight, ArtPalette::wood));
+    board.addComponent<BoxCollider>().setSize(size);
+}
+
+// Whatever falls below the table is gone.
+void addKillZone(World& world) {
+    GameObject& zone = world.createObject("KillZone");
+    zone.transform().setPosition({0, -9, 0});
+    zone.addComponent<BoxCollider>().setSize({80, 2, 80});
+    zone.addComponent<Destroyer>();
+}
+
+SoapManager& addSoapManager(World& world, GameController& controller) {
+    SoapManager& manager = world.createObject("SoapManager").addComponent<SoapManager>();
+    manager.gameController = controller;
+    for (const SoapDesign& design : soapDesigns()) manager.soapTemplates.push_back(soapTemplate(design));
+    manager.itemFoundSound = addSound(world, "item-found");
+    return manager;
+}
+
+} // namespace
+
+void buildSoapCuttingScene(World& world) {
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::table({0, 10.2f, -8.8f}, {0, -0.9f, 0.2f}, 42)});
+    GameController& controller = world.createObject("GameController").addComponent<GameController>();
+    controller.backgroundManager = kit.background;
+    controller.levelCompleteSound = addSound(world, "level-complete");
+    controller.presentStuff = presentTemplate();
+    addSoapKnife(world, {0, 1.5f, -2.7f}, 2.3f, 2.7f);
+    addBoard(world);
+    addKillZone(world);
+    controller.soapManager = addSoapManager(world, controller);
+    addSoapGameScreen(world, controller);
+    LevelComplete& panel = addLevelCompletePanel(world, controller);
+    panel.starSound = addSound(world, "star");
+    controller.levelCompletePanel = panel;
+}
+
+} // namespace cb

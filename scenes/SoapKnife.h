@@ -1,0 +1,14 @@
+#pragma once
+// The soap game's knife: a steel blade held edge down across the bar, its wooden handle to
+// the right, the KnifeControl that drags it and the SoundsManager of its cutting sounds.
+#include "platform/engine.h"
+
+class KnifeControl;
+
+namespace cb {
+
+// `rest` is where the knife waits between strokes (in front of the bar); the knife moves
+// within ±maxX and ±maxZ.
+KnifeControl& addSoapKnife(World& world, Vec3 rest, float maxX, float maxZ);
+
+} // namespace cb

@@ -1,0 +1,108 @@
+#include "scenes/SoapScreens.h"
+
+#include "assets/art/ArtPalette.h"
+#include "assets/art/MeshKit.h"
+#include "assets/art/SoftSolids.h"
+#include "assets/art/SpriteKit.h"
+#include "platform/engine/ui.h"
+#include "scenes/ShellUi.h"
+#include "scenes/ToyKit.h"
+#include "soap/GameController.h"
+#include "soap/LevelComplete.h"
+
+namespace cb {
+
+using namespace shellui;
+
+namespace {
+
+const Color kCoinGold = Color::fromHex(0xf5b83d);
+
+ui::Text& label(GameObject& parent, const std::string& name, const std::string& content, float size, Vec2 anchor,
+                Vec2 box, Vec2 at, ui::TextAnchor align) {
+    ui::Text& text = ui::UiFactory::text(name, parent, content, size, palette::ink);
+    text.fontStyle = ui::FontStyle::Bold;
+    text.alignment = align;
+    text.raycastTarget = false;
+    place(text.gameObject(), anchor, box, at);
+    return text;
+}
+
+// A white pill with a gold coin and the balance.
+ui::Text& addCoinCounter(GameObject& screenRoot) {
+    Panel pill = card(screenRoot, "Coins", Vec2(300, 110), Vec2(1, 1), Vec2(-40, -260));
+    ui::Image& coin = disc(*pill.card, "Coin", 76, Color::fromHex(0xffe08a), kCoinGold);
+    place(coin.gameObject(), Vec2(0, 0.5f), Vec2(76), Vec2(20, 0));
+    return label(*pill.card, "CoinsText", "0", 54, Vec2(0, 0.5f), Vec2(190, 90), Vec2(100, 0), ui::TextAnchor::MiddleLeft);
+}
+
+} // namespace
+
+void addSoapGameScreen(World& world, GameController& controller) {
+    GameObject& canvas = ui::UiFactory::canvas(world, "GameCanvas", 1).gameObject();
+    GameObject& game = ui::UiFactory::element("GAME", canvas).gameObject();
+    ui::RectTransform::of(game).stretch();
+    controller.GAME = game.addComponent<ui::CanvasGroup>();
+    controller.coinsText = addCoinCounter(game);
+    Panel level = card(game, "Level", Vec2(300, 110), Vec2(0, 1), Vec2(40, -260));
+    controller.levelText =
+        label(*level.card, "LevelText", "Level 1", 54, Vec2(0.5f), Vec2(280, 90), Vec2(0), ui::TextAnchor::MiddleCenter);
+}
+
+LevelComplete& addLevelCompletePanel(World& world, GameController& controller) {
+    GameObject& canvas = ui::UiFactory::canvas(world, "LevelCompleteCanvas", 4).gameObject();
+    GameObject& root = ui::UiFactory::element("LevelComplete", canvas).gameObject();
+    ui::RectTransform::of(root).stretch();
+    LevelComplete& panel = root.addComponent<LevelComplete>();
+    panel.gameController = controller;
+
+    Panel sheet = card(root, "Card", Vec2(820, 760), Vec2(0.5f, 0), Vec2(0, 260));
+    label(*sheet.card, "Title", "Soap finished!", 76, Vec2(0.5f, 1), Vec2(760, 110), Vec2(0, -40), ui::TextAnchor::MiddleCenter);
+
+    // The ball: a pale glass disc that fills with gold from the bottom.
+    ui::Image& glass = disc(*sheet.card, "Ball", 330, Color::fromHex(0xfff7e3), Color::fromHex(0xf1e4c8));
+    place(glass.gameObject(), Vec2(0.5f), Vec2(330), Vec2(0, 20));
+    ui::Image& fill = ui::UiFactory::element("Fill", glass.gameObject()).gameObject().addComponent<ui::Image>();
+    ui::RectTransform::of(fill.gameObject()).stretch(Vec4(18));
+    fill.sprite = std::make_shared<const Sprite>(SpriteKit::radialGradient(256, Color::fromHex(0xffd66e), kCoinGold));
+    fill.type = ui::Image::Type::Filled;
+    fill.fillMethod = ui::Image::FillMethod::Vertical;
+    fill.fillOrigin = 0;
+    fill.raycastTarget = false;
+    panel.ballFill = fill;
+    panel.fillPercentText =
+        label(glass.gameObject(), "Percent", "0%", 80, Vec2(0.5f), Vec2(300, 120), Vec2(0), ui::TextAnchor::MiddleCenter);
+
+    ui::Button& next = primaryButton(*sheet.card, "NextButton", "Next");
+    place(next.gameObject(), Vec2(0.5f, 0), Vec2(420, 130), Vec2(0, 50));
+    onClick(next, [ref = Ref<GameController>(controller)] {
+        if (ref) ref->HideLevelComplete();
+    });
+    panel.nextButton = next.gameObject();
+    root.setActive(false);
+    return panel;
+}
+
+Template presentTemplate() {
+    return {"PresentContainer", [](GameObject& root) {
+                World& world = root.world();
+                root.transform().setPosition({0, 2.6f, -2.2f});
+                root.transform().setEulerAngles({-20, 25, 0});
+                auto part = [&](const char* name, MeshPtr mesh, Color colour, Vec3 at, Vec3 euler = Vec3(0)) {
+                    GameObject& piece = world.createObject(name, &root.transform());
+                    piece.transform().setLocalPosition(at);
+                    piece.transform().setLocalEulerAngles(euler);
+                    piece.addComponent<MeshFilter>().sharedMesh = std::move(mesh);
+                    piece.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial(name, colour, ArtPalette::paperLook));
+                };
+                const Color box = Color::fromHex(0x8fb8ff), ribbon = Color::fromHex(0xff6f91);
+                part("Box", SoftSolids::bar(Vec3(1.4f), 0.1f, 0.2f), box, Vec3(0));
+                part("Lid", SoftSolids::bar({1.55f, 0.32f, 1.55f}, 0.08f, 0.2f), box, {0, 0.75f, 0});
+                part("RibbonX", SoftSolids::bar({1.6f, 1.75f, 0.3f}, 0.05f, 0.2f), ribbon, {0, 0.1f, 0});
+                part("RibbonZ", SoftSolids::bar({0.3f, 1.75f, 1.6f}, 0.05f, 0.2f), ribbon, {0, 0.1f, 0});
+                part("BowLeft", MeshKit::torus(0.26f, 0.08f), ribbon, {-0.24f, 1.05f, 0}, {0, 0, 70});
+                part("BowRight", MeshKit::torus(0.26f, 0.08f), ribbon, {0.24f, 1.05f, 0}, {0, 0, -70});
+            }};
+}
+
+} // namespace cb

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "assets/art/MeshAnalysis.h"
+#include "platform/engine/core/TestWorld.h"
+#include "scenes/SoapDesigns.h"
+#include "soap/Cutter.h"
+
+using namespace cb;
+
+namespace {
+
+TEST(SoapDesigns, NineDistinctBarsAreClosedCentredAndSizedAsDesigned) {
+    const std::vector<SoapDesign>& designs = soapDesigns();
+    ASSERT_EQ(designs.size(), 9u);
+    std::set<std::string> names;
+    std::set<int> shapes;
+    for (const SoapDesign& design : designs) {
+        names.insert(design.name);
+        shapes.insert(int(design.shape));
+        const MeshPtr mesh = soapMesh(design);
+        EXPECT_TRUE(MeshAnalysis::isClosed(*mesh)) << design.name;
+        EXPECT_GT(MeshAnalysis::signedVolume(*mesh), 0) << design.name;
+        EXPECT_NEAR(glm::length(mesh->bounds().center()), 0, 1e-3f) << design.name; // the pivot at the centre
+        EXPECT_NEAR(mesh->bounds().size().y, design.size.y, 1e-3f) << design.name;
+        EXPECT_NEAR(mesh->bounds().size().x, design.size.x, design.size.x * 0.08f) << design.name;
+        EXPECT_EQ(mesh->colors.empty(), design.pattern == SoapDesign::Pattern::Plain) << design.name;
+        EXPECT_GE(design.slices.x * design.slices.z, 16) << design.name;
+    }
+    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(shapes.size(), 5u);
+}
+
+TEST(SoapDesigns, ATemplateHoldsTheBarItsParentsAndTheHiddenItemInsideTheBar) {
+    TestWorld world;
+    for (const SoapDesign& design : soapDesigns()) {
+        GameObject& root = world.instantiate(soapTemplate(design));
+        const Cutter* cutter = root.getComponentInChildren<Cutter>();
+        ASSERT_NE(cutter, nullptr) << design.name;
+        EXPECT_TRUE(cutter->toDestroyParent && cutter->finalPartsParent && cutter->toReveal) << design.name;
+        const Bounds bar = cutter->gameObject().getComponent<MeshRenderer>()->bounds();
+        const Bounds item = cutter->toReveal->getComponent<MeshRenderer>()->bounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_GT(item.min[axis], bar.min[axis]) << design.name;
+            EXPECT_LT(item.max[axis], bar.max[axis]) << design.name;
+        }
+        world.destroyImmediate(root);
+    }
+    EXPECT_FALSE(world.logged("SoftSolids::pillow: the outline cannot be triangulated"));
+}
+
+} // namespace
