@@ -139,6 +139,11 @@ void RenderDevice::refreshImage(const std::shared_ptr<const Image>& image) {
     textures_.refresh(image);
 }
 
+void RenderDevice::refreshImageRect(const std::shared_ptr<const Image>& image, IVec2 origin, IVec2 size) {
+    context_.makeCurrent();
+    textures_.refreshRect(image, origin, size);
+}
+
 void RenderDevice::destroyTexture(TextureId id) {
     if (!ownTexture(id, "destroy")) return;
     context_.makeCurrent();

@@ -82,6 +82,8 @@ public:
     TextureRegion imageRegion(const std::shared_ptr<const Image>& image) { return textures_.region(image); }
     // After changing a shared image's pixels: uploads them again wherever they are used.
     void refreshImage(const std::shared_ptr<const Image>& image);
+    // The same for the rectangle at `origin` of `size` only (painting uploads what a stroke changed).
+    void refreshImageRect(const std::shared_ptr<const Image>& image, IVec2 origin, IVec2 size);
     // A soft round dot, the default look of particles.
     TextureId particleTexture() const { return particleTexture_; }
 

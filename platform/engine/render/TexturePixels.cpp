@@ -13,6 +13,21 @@ std::vector<uint8_t> premultipliedPixels(const Image& image) {
     return out;
 }
 
+std::vector<uint8_t> premultipliedPixels(const Image& image, IVec2 origin, IVec2 size) {
+    std::vector<uint8_t> out(size_t(size.x) * size_t(size.y) * 4);
+    const std::vector<uint8_t>& in = image.bytes();
+    for (int y = 0; y < size.y; ++y) {
+        const uint8_t* row = in.data() + (size_t(origin.y + y) * size_t(image.width()) + size_t(origin.x)) * 4;
+        uint8_t* to = out.data() + size_t(y) * size_t(size.x) * 4;
+        for (int x = 0; x < size.x * 4; x += 4) {
+            const unsigned a = row[x + 3];
+            for (int c = 0; c < 3; ++c) to[x + c] = uint8_t((row[x + c] * a + 127) / 255);
+            to[x + 3] = uint8_t(a);
+        }
+    }
+    return out;
+}
+
 IVec2 halvedSize(IVec2 size) { return glm::max(size / 2, IVec2(1)); }
 
 std::vector<uint8_t> halvedPixels(const std::vector<uint8_t>& pixels, IVec2 size) {

@@ -12,6 +12,8 @@
 namespace cb {
 
 std::vector<uint8_t> premultipliedPixels(const Image& image);
+// The premultiplied pixels of the rectangle at `origin` of `size` (inside the image), rows bottom first.
+std::vector<uint8_t> premultipliedPixels(const Image& image, IVec2 origin, IVec2 size);
 // The next mip level of premultiplied pixels of `size`: half as large (at least 1), each
 // pixel the mean of the 2 x 2 block above it (a lone last row or column is dropped).
 std::vector<uint8_t> halvedPixels(const std::vector<uint8_t>& pixels, IVec2 size);

@@ -197,6 +197,22 @@ void TextureStore::refresh(const std::shared_ptr<const Image>& image) {
     region(image);
 }
 
+void TextureStore::refreshRect(const std::shared_ptr<const Image>& image, IVec2 origin, IVec2 size) {
+    if (!image || image->empty()) return;
+    if (cells_.count(image.get())) return refresh(image);
+    auto it = cache_.find(image.get());
+    if (it == cache_.end() || it->second.image.expired()) return;
+    Texture* texture = textures_.get(it->second.id);
+    if (!texture || texture->size != IVec2(image->width(), image->height())) return refresh(image);
+    const IVec2 from = glm::clamp(origin, IVec2(0), texture->size);
+    const IVec2 to = glm::clamp(origin + size, IVec2(0), texture->size);
+    if (to.x <= from.x || to.y <= from.y) return;
+    glBindTexture(GL_TEXTURE_2D, texture->name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    uploadLevel(0, from, to - from, premultipliedPixels(*image, from, to - from));
+    if (texture->options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void TextureStore::collectExpired() {
     for (auto it = cells_.begin(); it != cells_.end();) {
         if (it->second.image.expired()) {

@@ -42,6 +42,9 @@ public:
     TextureRegion region(const std::shared_ptr<const Image>& image);
     // Uploads a shared image's pixels again, in its texture and its atlas cell.
     void refresh(const std::shared_ptr<const Image>& image);
+    // Uploads only the rectangle at `origin` of `size` of a shared image (clamped to it); an
+    // image drawn from an atlas cell is uploaded whole.
+    void refreshRect(const std::shared_ptr<const Image>& image, IVec2 origin, IVec2 size);
     // Releases the textures and atlas cells of images nobody holds any more.
     void collectExpired();
     // Deletes every GL texture; call while the context is still current.

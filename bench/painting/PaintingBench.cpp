@@ -1,0 +1,65 @@
+// The painting library's costs: one stamp on a large canvas, the counters' share of a frame
+// of painting, and a full recount at several sizes (what the incremental count avoids).
+#include <benchmark/benchmark.h>
+
+#include "platform/engine.h"
+#include "platform/engine/core/TestWorld.h"
+#include "platform/engine/resources/Image.h"
+#include "platform/painting.h"
+
+namespace {
+
+// A canvas of size x size texels with a counter on it, and nothing drawn.
+struct CanvasRig {
+    cb::TestWorld world;
+    cb::PaintCanvas* canvas = nullptr;
+    cb::ChannelCounter* counter = nullptr;
+
+    CanvasRig(int size, bool counted) {
+        world.buildScope([&] {
+            cb::GameObject& surface = world.createObject("Surface");
+            canvas = &surface.addComponent<cb::PaintCanvas>();
+            canvas->startImage = std::make_shared<cb::Image>(size, size, cb::Color(0.4f, 0.3f, 0.2f, 1));
+            if (counted) counter = &surface.addComponent<cb::ChannelCounter>();
+        });
+        world.step();
+    }
+};
+
+// A brush of 24 texels' radius on a 1024 canvas, as a finger on a phone-sized surface.
+constexpr float kRadiusUv = 24.0f / 1024.0f;
+
+cb::PaintBrush eraser() { return {cb::Color(0, 0, 0, 1), 0.1f, 0.6f, 1.0f, cb::PaintMode::Erase}; }
+
+void BM_StampOn1024(benchmark::State& state) {
+    CanvasRig rig(1024, false);
+    float u = 0.1f;
+    for (auto _ : state) {
+        rig.canvas->stamp({u, 0.5f}, eraser(), kRadiusUv);
+        u = u > 0.9f ? 0.1f : u + 0.001f;
+    }
+}
+BENCHMARK(BM_StampOn1024)->Unit(benchmark::kMicrosecond);
+
+// A frame of painting: a stroke segment of a finger moving 12 texels a frame, with and
+// without the counter; the difference is the counter's cost per frame.
+void BM_StrokeFrameOn1024(benchmark::State& state) {
+    CanvasRig rig(1024, state.range(0) != 0);
+    float u = 0.1f;
+    for (auto _ : state) {
+        const float next = u > 0.9f ? 0.1f : u + 12.0f / 1024.0f;
+        rig.canvas->strokeTo({u, 0.5f}, {next, 0.5f}, eraser(), kRadiusUv);
+        u = next;
+    }
+}
+BENCHMARK(BM_StrokeFrameOn1024)->Arg(0)->Arg(1)->ArgName("counted")->Unit(benchmark::kMicrosecond);
+
+void BM_FullRecount(benchmark::State& state) {
+    CanvasRig rig(int(state.range(0)), true);
+    for (auto _ : state) rig.counter->recount(*rig.canvas->image());
+}
+BENCHMARK(BM_FullRecount)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,173 @@
+#include "platform/painting/PaintCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/render/MeshFilter.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/RenderDevice.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/resources/Image.h"
+#include "platform/engine/resources/Mesh.h"
+#include "platform/painting/ChannelCounter.h"
+
+namespace cb {
+
+namespace {
+
+// Möller-Trumbore: distance along the ray and the barycentric weights of b and c.
+std::optional<Vec3> intersect(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a;
+    const Vec3 p = glm::cross(ray.direction, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-9f) return std::nullopt;
+    const Vec3 t = ray.origin - a;
+    const float u = glm::dot(t, p) / det;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 q = glm::cross(t, ab);
+    const float v = glm::dot(ray.direction, q) / det;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float distance = glm::dot(ac, q) / det;
+    if (distance < 0) return std::nullopt;
+    return Vec3(distance, u, v);
+}
+
+uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+uint8_t blendByte(uint8_t now, float to, float weight) {
+    return toByte(float(now) / 255.0f + (to - float(now) / 255.0f) * weight);
+}
+
+// The colour a texel moves towards under the brush.
+Color targetOf(const PaintBrush& brush, const uint8_t* texel, const Image& under, int x, int y) {
+    switch (brush.mode) {
+    case PaintMode::Erase: return {float(texel[0]) / 255.0f, float(texel[1]) / 255.0f, float(texel[2]) / 255.0f, 0};
+    case PaintMode::Reveal: return under.pixel(x, y);
+    case PaintMode::Paint: break;
+    }
+    return {brush.color.r, brush.color.g, brush.color.b, 1};
+}
+
+} // namespace
+
+void PaintCanvas::onCreate() {
+    if (!startImage || startImage->empty()) {
+        logLine("PaintCanvas: \"" + gameObject().name() + "\" has no start image; nothing will paint");
+        return;
+    }
+    image_ = std::make_shared<Image>(*startImage);
+    if (revealImage && (revealImage->width() != startImage->width() || revealImage->height() != startImage->height())) {
+        logLine("PaintCanvas: \"" + gameObject().name() + "\" reveal image differs in size; revealing the start image");
+        revealImage = nullptr;
+    }
+    if (Renderer* renderer = getComponent<Renderer>()) renderer->material().mainTexture = image_;
+    for (ChannelCounter* counter : counters_) counter->recount(*image_);
+}
+
+std::optional<SurfaceHit> PaintCanvas::hitAt(const Ray& ray, float maxDistance) const {
+    const MeshFilter* filter = getComponent<MeshFilter>();
+    const Mesh* mesh = filter ? filter->sharedMesh.get() : nullptr;
+    if (!mesh || mesh->uvs.size() != mesh->positions.size() || !image_) return std::nullopt;
+    // In the mesh's own space, where its vertices are.
+    const Mat4 toLocal = glm::inverse(transform().localToWorldMatrix());
+    const Ray local{Vec3(toLocal * Vec4(ray.origin, 1)), glm::normalize(Vec3(toLocal * Vec4(ray.direction, 0)))};
+    std::optional<SurfaceHit> best;
+    for (const std::vector<uint32_t>& triangles : mesh->submeshes)
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const uint32_t ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
+            const Vec3 a = mesh->positions[ia], b = mesh->positions[ib], c = mesh->positions[ic];
+            const std::optional<Vec3> found = intersect(local, a, b, c);
+            if (!found) continue;
+            const Vec3 point = transform().transformPoint(local.getPoint(found->x));
+            const float distance = glm::length(point - ray.origin);
+            if (distance > maxDistance || (best && distance >= best->distance)) continue;
+            const Vec2 uva = mesh->uvs[ia], uvb = mesh->uvs[ib], uvc = mesh->uvs[ic];
+            const Mat4& toWorld = transform().localToWorldMatrix();
+            const float worldArea = glm::length(glm::cross(Vec3(toWorld * Vec4(b - a, 0)), Vec3(toWorld * Vec4(c - a, 0))));
+            const float uvArea = std::abs((uvb - uva).x * (uvc - uva).y - (uvb - uva).y * (uvc - uva).x);
+            const float uvPerUnit = worldArea > 0 ? std::sqrt(uvArea / worldArea) : 1.0f;
+            best = SurfaceHit{point, uva * (1 - found->y - found->z) + uvb * found->y + uvc * found->z, distance,
+                              uvPerUnit};
+        }
+    return best;
+}
+
+PaintCanvas::TexelRect PaintCanvas::rectOf(Vec2 centreUv, float radiusUv) const {
+    const Vec2 size(float(image_->width()), float(image_->height()));
+    const Vec2 low = (centreUv - Vec2(radiusUv)) * size, high = (centreUv + Vec2(radiusUv)) * size;
+    TexelRect rect;
+    rect.from = glm::clamp(IVec2(glm::floor(low)), IVec2(0), IVec2(size));
+    rect.to = glm::clamp(IVec2(glm::ceil(high)) + IVec2(1), IVec2(0), IVec2(size));
+    return rect;
+}
+
+void PaintCanvas::countRect(const TexelRect& rect, int sign) {
+    for (ChannelCounter* counter : counters_) counter->countRect(*image_, rect.from, rect.to - rect.from, sign);
+}
+
+void PaintCanvas::stamp(Vec2 uv, const PaintBrush& brush, float radiusUv) { strokeTo(uv, uv, brush, radiusUv); }
+
+void PaintCanvas::strokeTo(Vec2 fromUv, Vec2 toUv, const PaintBrush& brush, float radiusUv) {
+    if (!image_ || radiusUv <= 0) return;
+    const float length = glm::length(toUv - fromUv);
+    const float spacing = std::max(radiusUv * stampSpacing, 0.5f / float(std::max(image_->width(), image_->height())));
+    const int stamps = std::max(1, int(std::ceil(length / spacing)));
+    TexelRect all = rectOf(toUv, radiusUv);
+    const TexelRect start = rectOf(fromUv, radiusUv);
+    all.from = glm::min(all.from, start.from);
+    all.to = glm::max(all.to, start.to);
+    if (all.empty()) return;
+    countRect(all, -1);
+    for (int i = 1; i <= stamps; ++i) {
+        const Vec2 at = glm::mix(fromUv, toUv, float(i) / float(stamps));
+        paintCircle(at, brush, radiusUv, rectOf(at, radiusUv));
+    }
+    countRect(all, 1);
+    upload(all);
+}
+
+void PaintCanvas::paintCircle(Vec2 uv, const PaintBrush& brush, float radiusUv, const TexelRect& rect) {
+    const int width = image_->width();
+    const Vec2 size(float(width), float(image_->height()));
+    const Vec2 centre = uv * size;
+    const Vec2 radius = Vec2(radiusUv) * size;
+    uint8_t* bytes = image_->bytes().data();
+    const Image& under = revealImage ? *revealImage : *startImage;
+    for (int y = rect.from.y; y < rect.to.y; ++y)
+        for (int x = rect.from.x; x < rect.to.x; ++x) {
+            const Vec2 offset = (Vec2(float(x) + 0.5f, float(y) + 0.5f) - centre) / radius;
+            const float weight = brushFalloff(glm::length(offset), brush.hardness) * brush.strength * brush.color.a;
+            if (weight <= 0) continue;
+            uint8_t* texel = bytes + (size_t(y) * size_t(width) + size_t(x)) * 4;
+            const Color to = targetOf(brush, texel, under, x, y);
+            texel[0] = blendByte(texel[0], to.r, weight);
+            texel[1] = blendByte(texel[1], to.g, weight);
+            texel[2] = blendByte(texel[2], to.b, weight);
+            texel[3] = blendByte(texel[3], to.a, weight);
+        }
+}
+
+void PaintCanvas::clear() {
+    if (!image_ || !startImage) return;
+    image_->bytes() = startImage->bytes();
+    for (ChannelCounter* counter : counters_) counter->recount(*image_);
+    upload({{0, 0}, {image_->width(), image_->height()}});
+}
+
+void PaintCanvas::upload(const TexelRect& rect) {
+    const RenderSystem* render = world().findSystem<RenderSystem>();
+    if (RenderDevice* device = render ? render->device() : nullptr)
+        device->refreshImageRect(image_, rect.from, rect.to - rect.from);
+}
+
+void PaintCanvas::addCounter(ChannelCounter& counter) {
+    if (std::find(counters_.begin(), counters_.end(), &counter) != counters_.end()) return;
+    counters_.push_back(&counter);
+    if (image_) counter.recount(*image_);
+}
+
+void PaintCanvas::removeCounter(ChannelCounter& counter) {
+    counters_.erase(std::remove(counters_.begin(), counters_.end(), &counter), counters_.end());
+}
+
+} // namespace cb
