@@ -6,11 +6,13 @@
 #include "scenes/CrankGearsScene.h"
 #include "scenes/FidgetBoardScene.h"
 #include "scenes/FidgetSpinnerScene.h"
+#include "scenes/GrimeCleaningScene.h"
 #include "scenes/MemoryTilesScene.h"
 #include "scenes/NumberSlideScene.h"
 #include "scenes/NutBoltScene.h"
 #include "scenes/PeaPodScene.h"
 #include "scenes/PopitScene.h"
+#include "scenes/SandDrawingScene.h"
 #include "scenes/SoapCuttingScene.h"
 #include "scenes/SimpleDimpleScene.h"
 #include "scenes/SwipeSpinScene.h"
@@ -45,6 +47,10 @@ const std::vector<MenuEntry>& toyCatalog() {
          Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",
          Color::fromHex(0xd9a766), buildNumberSlideScene},
+        {"SandDrawing", "Sand drawing", "Draw in smooth wet sand; a wave washes it clean.", Color::fromHex(0xe6c99a),
+         buildSandDrawingScene},
+        {"GrimeCleaning", "Grime cleaning", "Scrub the grimy panel until it shines.", Color::fromHex(0x2f9c95),
+         buildGrimeCleaningScene},
         {"ButtonBoard", "Button board", "Click, hold and bounce a panel of buttons.", Color::fromHex(0xc9d3f2),
          buildButtonBoardScene},
         {"FidgetBoard", "Fidget board", "Flip switches, push buttons, slide the lever, twist the knob.",

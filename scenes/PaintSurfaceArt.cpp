@@ -1,0 +1,96 @@
+#include "scenes/PaintSurfaceArt.h"
+
+#include <cmath>
+
+#include "assets/art/MeshKit.h"
+#include "platform/engine.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/painting/PaintCanvas.h"
+
+namespace cb {
+
+namespace {
+
+// Smooth value noise in 0..1 on a lattice of `cell` texels.
+float hash(int x, int y, uint32_t seed) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float(h & 0xffffu) / 65535.0f;
+}
+
+float valueNoise(float x, float y, uint32_t seed) {
+    const int ix = int(std::floor(x)), iy = int(std::floor(y));
+    const float fx = x - float(ix), fy = y - float(iy);
+    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const float top = hash(ix, iy + 1, seed) + (hash(ix + 1, iy + 1, seed) - hash(ix, iy + 1, seed)) * sx;
+    const float bottom = hash(ix, iy, seed) + (hash(ix + 1, iy, seed) - hash(ix, iy, seed)) * sx;
+    return bottom + (top - bottom) * sy;
+}
+
+Color shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+
+} // namespace
+
+std::shared_ptr<const Image> sandImage(int size) {
+    auto image = std::make_shared<Image>(size, size);
+    const Color sand = Color::fromHex(0xe6c99a);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = float(x) / float(size), v = float(y) / float(size);
+            const float ripple = std::sin((v * 14.0f + 0.5f * valueNoise(u * 4, v * 4, 3)) * 6.2832f);
+            const float grain = hash(x, y, 11) * 0.07f + valueNoise(u * 60, v * 60, 7) * 0.04f;
+            image->setPixel(x, y, shade(sand, 0.93f + 0.02f * ripple + grain));
+        }
+    return image;
+}
+
+std::shared_ptr<const Image> grimeImage(int size, uint32_t seed) {
+    auto image = std::make_shared<Image>(size, size);
+    const Color mud = Color::fromHex(0x6b5136), soot = Color::fromHex(0x3e3326);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = float(x) / float(size), v = float(y) / float(size);
+            const float blotch = valueNoise(u * 6, v * 6, seed) * 0.6f + valueNoise(u * 17, v * 17, seed + 1) * 0.4f;
+            const float streak = valueNoise(u * 30, v * 3, seed + 2);
+            const float t = std::clamp((blotch - 0.35f) / 0.4f, 0.0f, 1.0f);
+            const float dark = t * t * (3 - 2 * t);
+            Color c{mud.r + (soot.r - mud.r) * dark, mud.g + (soot.g - mud.g) * dark, mud.b + (soot.b - mud.b) * dark, 1};
+            c = shade(c, 0.88f + 0.22f * streak + 0.06f * hash(x, y, seed + 3));
+            c.a = 0.8f + 0.2f * dark;
+            image->setPixel(x, y, c);
+        }
+    return image;
+}
+
+std::shared_ptr<const Image> enamelPanelImage(int size) {
+    auto image = std::make_shared<Image>(size, size);
+    const Color teal = Color::fromHex(0x2f9c95), cream = Color::fromHex(0xf6ecd2), rivet = Color::fromHex(0xb8bfc9);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = float(x) / float(size), v = float(y) / float(size);
+            const float stripe = std::abs(v - 0.5f);
+            Color c = stripe < 0.025f || std::abs(stripe - 0.045f) < 0.006f ? cream : teal;
+            c = shade(c, 0.92f + 0.12f * (1 - v) + 0.03f * valueNoise(u * 8, v * 8, 5));
+            const float ru = std::fmod(u * 6, 1.0f) - 0.5f, rv = std::min(v, 1 - v) * 6 - 0.35f;
+            if (ru * ru + rv * rv < 0.02f) c = shade(rivet, 1.0f + 0.4f * (0.1f - rv));
+            image->setPixel(x, y, c);
+        }
+    return image;
+}
+
+PaintSurface addPaintSurface(World& world, const std::string& name, Vec2 size, Vec3 position,
+                             std::shared_ptr<const Image> start, std::shared_ptr<Material> look) {
+    GameObject& object = world.createObject(name);
+    object.transform().setPosition(position);
+    object.addComponent<MeshFilter>().sharedMesh = MeshKit::grid(size, IVec2(1));
+    object.addComponent<MeshRenderer>().setSharedMaterial(std::move(look));
+    object.addComponent<BoxCollider>().setSize({size.x, 0.02f, size.y});
+    PaintSurface surface{&object, nullptr};
+    if (start) {
+        surface.canvas = &object.addComponent<PaintCanvas>();
+        surface.canvas->startImage = std::move(start);
+    }
+    return surface;
+}
+
+} // namespace cb

@@ -1,0 +1,33 @@
+#pragma once
+// The surfaces of the painting toys, painted at scene start: raked sand, grime, an enamel
+// panel; and the flat paintable surface that carries one of them. Pure painters and one
+// scene helper.
+#include <memory>
+#include <string>
+
+#include "platform/engine/resources/Image.h"
+#include "platform/engine/render/Material.h"
+
+namespace cb {
+
+class GameObject;
+class PaintCanvas;
+class World;
+
+// Fine warm sand with soft raked ripples, `size` texels square.
+std::shared_ptr<const Image> sandImage(int size);
+// Brown grime in blotches and streaks, opaque where thick and thinning at its edges.
+std::shared_ptr<const Image> grimeImage(int size, uint32_t seed);
+// A glossy teal enamel panel with a cream stripe and a few rivets, under the grime.
+std::shared_ptr<const Image> enamelPanelImage(int size);
+
+// A horizontal surface of `size` (x by z) named `name` at `position`, with a thin box collider,
+// a material of `look` and, when `start` is given, a paint canvas starting from it.
+struct PaintSurface {
+    GameObject* object = nullptr;
+    PaintCanvas* canvas = nullptr;
+};
+PaintSurface addPaintSurface(World& world, const std::string& name, Vec2 size, Vec3 position,
+                             std::shared_ptr<const Image> start, std::shared_ptr<Material> look);
+
+} // namespace cb
