@@ -13,8 +13,8 @@
 #include "scenes/PeaPodScene.h"
 #include "scenes/PopitScene.h"
 #include "scenes/SandDrawingScene.h"
-#include "scenes/SoapCuttingScene.h"
 #include "scenes/SimpleDimpleScene.h"
+#include "scenes/SoapCuttingScene.h"
 #include "scenes/SwipeSpinScene.h"
 #include "scenes/TwoSidedPopitScene.h"
 
