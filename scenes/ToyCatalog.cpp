@@ -6,6 +6,7 @@
 #include "scenes/CrankGearsScene.h"
 #include "scenes/FidgetBoardScene.h"
 #include "scenes/FidgetSpinnerScene.h"
+#include "scenes/FlowerScene.h"
 #include "scenes/GrimeCleaningScene.h"
 #include "scenes/MemoryTilesScene.h"
 #include "scenes/NumberSlideScene.h"
@@ -39,6 +40,7 @@ const std::vector<MenuEntry>& toyCatalog() {
         {"BubbleWrap", "Bubble wrap", "Burst a whole sheet, lift your finger for a fresh one.", Color::fromHex(0x4fb3ff),
          buildBubbleWrapScene},
         {"PeaPod", "Pea pod", "Squeeze every pea; the empty pod slides away.", Color::fromHex(0x7cc94a), buildPeaPodScene},
+        {"Flower", "Daisy", "Pluck the petals one by one; a fresh daisy blooms.", Color::fromHex(0xffd93d), buildFlowerScene},
         {"FidgetSpinner", "Fidget spinner", "Swipe it into a humming blur, then stop it dead.", Color::fromHex(0x4fb3ff), buildFidgetSpinnerScene},
         {"CrankGears", "Crank and gears", "Turn the crank and fling the gears into a spin.", Color::fromHex(0xff9f43), buildCrankGearsScene},
         {"SwipeSpin", "Swipe spinners", "Flick a pinwheel, a turnstile and a roller round.", Color::fromHex(0x4cd991), buildSwipeSpinScene},
