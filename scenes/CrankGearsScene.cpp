@@ -86,14 +86,14 @@ void addHandle(World& world, Transform& crank) {
 }
 
 void addBoard(World& world) {
-    poptoy::addMesh(world, "Board", nullptr, MeshKit::roundedBox({5.3f, 8.0f, 0.4f}, 0.25f),
+    poptoy::addMesh(world, "Board", nullptr, MeshKit::roundedBox({4.9f, 7.9f, 0.4f}, 0.25f),
                     lookMaterial("Board", ArtPalette::woodLight, ArtPalette::wood), Vec3(0, -0.55f, 0.45f));
 }
 
 } // namespace
 
 void buildCrankGearsScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::table({0, 2.6f, -14.5f}, {0, -0.9f, 0}, 44), .sounds = {"spinner"}});
+    addToyKit(world, {.camera = CameraPreset::table({0, 2.9f, -16.2f}, {0, -0.9f, 0}, 44), .sounds = {"spinner"}});
     addBoard(world);
     // The detector stands before the crank, so a press on it arms the drag in the same frame.
     world.createObject("Crank Press").addComponent<ClickCrankActive>();

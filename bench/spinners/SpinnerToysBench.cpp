@@ -15,6 +15,7 @@
 #include "scenes/FidgetSpinnerScene.h"
 #include "scenes/NutBoltScene.h"
 #include "scenes/SwipeSpinScene.h"
+#include "scenes/ToyKit.h"
 
 namespace {
 
@@ -123,6 +124,14 @@ void BM_NutBoltFrameTenFingers(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_NutBoltFrameTenFingers)->Unit(benchmark::kMicrosecond);
+
+// The toy kit alone (camera, background, sound library, home button): the engine's own share.
+void BM_ToyKitFrame(benchmark::State& state) {
+    cb::TestWorld world;
+    openToy(world, [](cb::World& w) { cb::addToyKit(w, {.sounds = {"spinner"}}); });
+    measure(world, state, [](int) {});
+}
+BENCHMARK(BM_ToyKitFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

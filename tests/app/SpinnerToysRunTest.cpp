@@ -127,7 +127,7 @@ TEST(SpinnerToysRun, EachSwipeBodySpinsOnItsOwnAxisAndTheTabsChooseOne) {
 
 TEST(SpinnerToysRun, TurningOneHandleTurnsTheOtherBackAndTheNutAlong) {
     ToyRun run("NutBolt");
-    circle(run, 10, run.at("Left Handle"), 60, 0, -6, 30); // half a turn, clockwise on screen
+    circle(run, 10, run.at("Left Handle"), 40, 0, -6, 30); // half a turn, clockwise on screen
     ASSERT_TRUE(run.play(60, {5, 50}, {{30, "nut-bolt-turning.png"}}));
     const float left = turned(run.dump(5), run.dump(50), "Left Handle");
     EXPECT_GT(left, 90.0f);
