@@ -12,6 +12,10 @@ namespace {
 
 // A knob whose id "1" tweens turn it to 90 degrees about z in 0.4 s and lift it, and a tween
 // without that id that moves it sideways.
+// g++ 12 at -O2 takes the string member of a TweenId that holds an int, moved into the list,
+// for uninitialised (a known false report on std::variant).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 class Knob : public ::testing::Test {
 protected:
     buttontest::ButtonWorld scene;
@@ -34,9 +38,11 @@ protected:
                                        .delay = 0.1,
                                        .id = "1",
                                        .autoPlay = false});
-            animation.steps.push_back(
-                {.type = TweenAnimation::Type::LocalMove, .to = {3, 0, 0}, .duration = 5, .autoPlay = false});
-            animation.steps.back().id = 1; // the integer, not "1" (set here: g++ 12 misreads moving it in)
+            animation.steps.push_back({.type = TweenAnimation::Type::LocalMove,
+                                       .to = {3, 0, 0},
+                                       .duration = 5,
+                                       .id = 1, // the integer, not "1"
+                                       .autoPlay = false});
             knob->addComponent<FidgetKnob>();
         });
         world.step();
@@ -44,6 +50,7 @@ protected:
     }
     float angle() const { return knob->transform().localEulerAngles().z; }
 };
+#pragma GCC diagnostic pop
 
 TEST_F(Knob, APressPlaysItsIdOneTweensWithAShake) {
     scene.click({0, 0, 0});
