@@ -23,9 +23,13 @@ void CapBuilder::build(const std::vector<Vec3>& points, const std::vector<Outlin
 // Plane coordinates: the two coordinates across the normal's largest component, taken over
 // unchanged. Orientation tests on them are then exact, and a triangle is flat in them exactly
 // when its 3D corners are collinear.
-void CapBuilder::project(const std::vector<Vec3>& points, Vec3 normal) {
+int CapBuilder::droppedAxis(Vec3 normal) {
     const Vec3 a = glm::abs(normal);
-    const int drop = a.x >= a.y && a.x >= a.z ? 0 : a.y >= a.z ? 1 : 2;
+    return a.x >= a.y && a.x >= a.z ? 0 : a.y >= a.z ? 1 : 2;
+}
+
+void CapBuilder::project(const std::vector<Vec3>& points, Vec3 normal) {
+    const int drop = droppedAxis(normal);
     const int first = (drop + 1) % 3, second = (drop + 2) % 3;
     points2d_.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) points2d_[i] = {double(points[i][first]), double(points[i][second])};

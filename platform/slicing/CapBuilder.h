@@ -20,6 +20,8 @@ public:
     void build(const std::vector<Vec3>& points, const std::vector<OutlineSegment>& segments, Vec3 normal);
     const std::vector<uint32_t>& triangles() const { return triangles_; }
 
+    // The coordinate the cap's plane coordinates leave out: the normal's largest component.
+    static int droppedAxis(Vec3 normal);
     // Two unit axes spanning the plane of `normal`; exact for axis-aligned normals.
     static void planeAxes(Vec3 normal, Vec3& u, Vec3& v);
 

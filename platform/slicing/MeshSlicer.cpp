@@ -465,7 +465,7 @@ void MeshSlicer::weldCloseOutlinePoints() {
     weldedTo_.resize(groupPosition_.size());
     for (uint32_t g = 0; g < weldedTo_.size(); ++g) weldedTo_[g] = g;
     const float limit = weldDistance_ * weldDistance_;
-    bool welded = false;
+    bool welded = weldSamePlaneSpots();
     for (const OutlineSegment& s : segments_) {
         const uint32_t from = weldRoot(groupOf_[s.from]), to = weldRoot(groupOf_[s.to]);
         const Vec3 d = groupPosition_[to] - groupPosition_[from];
@@ -477,6 +477,31 @@ void MeshSlicer::weldCloseOutlinePoints() {
     moveWelded();
     dropCollapsedPieces(result_->frontHull, frontPieces_);
     dropCollapsedPieces(result_->backHull, backPieces_);
+}
+
+// Vertices within the on-plane distance stay where they are, so two of them can lie one
+// above the other across the plane: distinct points in space, one point in the plane
+// coordinates the cap is made in, where the outline would double back on itself. They are
+// welded into one cap point. True when any were.
+bool MeshSlicer::weldSamePlaneSpots() {
+    const int dropped = CapBuilder::droppedAxis(normal_);
+    samePlaneSpot_.reset(groupPosition_.size());
+    spotGroup_.clear();
+    bool welded = false;
+    for (uint32_t g = 0; g < groupPosition_.size(); ++g) {
+        Vec3 inPlane = groupPosition_[g];
+        inPlane[dropped] = 0;
+        const uint32_t spot = samePlaneSpot_.weld(inPlane);
+        if (spot == spotGroup_.size()) {
+            spotGroup_.push_back(g);
+            continue;
+        }
+        const uint32_t root = weldRoot(spotGroup_[spot]), mine = weldRoot(g);
+        if (root == mine) continue;
+        weldedTo_[mine] = root;
+        welded = true;
+    }
+    return welded;
 }
 
 uint32_t MeshSlicer::weldRoot(uint32_t group) {

@@ -86,6 +86,7 @@ private:
     uint32_t append(Mesh& hull, const Vertex& vertex) const;
     void groupOutlinePoints();
     void weldCloseOutlinePoints();
+    bool weldSamePlaneSpots();
     uint32_t weldRoot(uint32_t group);
     void moveWelded();
     void dropCollapsedPieces(Mesh& hull, const std::vector<size_t>& firstPiece);
@@ -120,6 +121,8 @@ private:
     std::vector<Vec3> groupPosition_;
     std::vector<uint32_t> groupPlanePoint_;   // per group: its first plane point
     std::vector<uint32_t> weldedTo_;          // per group: the group it was welded onto
+    PointWelder samePlaneSpot_;               // groups by their cap-plane coordinates
+    std::vector<uint32_t> spotGroup_;         // per cap-plane spot: its first group
     std::vector<OutlineSegment> capSegments_; // the segments between welded groups
     CapBuilder cap_;
     std::vector<uint32_t> capTriangles_; // the cap's, with flat triangles split away
