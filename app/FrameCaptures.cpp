@@ -41,6 +41,13 @@ void FrameCaptures::sortByFrame(std::vector<FrameCapture>& captures) {
 
 uint64_t FrameCaptures::lastFrame() const { return std::max(latest(screenshots_), latest(dumps_)); }
 
+void FrameCaptures::prepareFor(uint64_t frame, World& world) const {
+    RenderSystem* renderer = world.findSystem<RenderSystem>();
+    const bool due = std::any_of(screenshots_.begin(), screenshots_.end(),
+                                 [frame](const FrameCapture& c) { return c.frame == frame; });
+    if (renderer && due) renderer->drawNextFrame();
+}
+
 void FrameCaptures::takeAfter(uint64_t frame, const World& world) {
     const RenderSystem* renderer = world.findSystem<RenderSystem>();
     failures_ += takeDue(screenshots_, frame, [&](const std::string& path) {

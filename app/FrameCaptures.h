@@ -20,6 +20,9 @@ public:
     // The latest frame anything is asked for; 0 when nothing is.
     uint64_t lastFrame() const;
 
+    // Before `frame` is stepped: asks the renderer to draw it when a screenshot is due then
+    // (a headless run draws only those frames).
+    void prepareFor(uint64_t frame, World& world) const;
     // Takes every capture due after `frame`; a failed one is logged and remembered.
     void takeAfter(uint64_t frame, const World& world);
     // After the run ended at `lastFrameRun`: logs every capture never reached and says

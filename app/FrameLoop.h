@@ -33,6 +33,7 @@ template <FrameBackend Backend> uint64_t runFrames(World& world, Backend& backen
         if (!backend.pumpEvents()) break;
         ++frame;
         plan.script.postFrame(frame, world.input());
+        plan.captures.prepareFor(frame, world);
         world.stepFrame(backend.nextFrameSeconds());
         plan.captures.takeAfter(frame, world);
         backend.endFrame();

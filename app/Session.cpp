@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/SdlWindowBackend.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/core/World.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 
 #include "app/FrameCaptures.h"
@@ -127,6 +128,8 @@ int runHeadless(World& world, const AppOptions& options, int sceneIndex, FramePl
     settings.render = plan.captures.wantsScreenshots();
     std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(world, settings);
     if (!backend) return ExitCode::runFailed;
+    // Nobody looks at a headless frame that is not captured.
+    world.system<RenderSystem>().setDrawPolicy(RenderSystem::DrawPolicy::OnRequest);
     return runWith(world, *backend, sceneIndex, plan);
 }
 

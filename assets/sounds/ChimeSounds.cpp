@@ -122,11 +122,15 @@ AudioClipPtr coinBurst() {
 
 } // namespace
 
-void makeChimeSounds(NamedClips& into) {
-    for (AudioClipPtr clip :
-         {ping(), diamondSpawn(), coin(), levelComplete(), itemFound(), star(), unlock(), coinBurst()}) {
-        into.push_back({clip->name, clip});
-    }
+void addChimeSounds(ClipRecipes& into) {
+    into.insert(into.end(), {{"ping", ping},
+                             {"spawndiamond", diamondSpawn},
+                             {"coin", coin},
+                             {"level-complete", levelComplete},
+                             {"item-found", itemFound},
+                             {"star", star},
+                             {"unlock", unlock},
+                             {"coinburst", coinBurst}});
 }
 
 } // namespace cb

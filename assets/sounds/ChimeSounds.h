@@ -1,10 +1,10 @@
 #pragma once
 // Bright tuned sounds: pings, sparkles, coins and the little fanfares of success.
-#include "assets/sounds/NamedClip.h"
+#include "assets/sounds/ClipRecipe.h"
 
 namespace cb {
 
-// Synthesises the kit's chimes and appends them to `into`.
-void makeChimeSounds(NamedClips& into);
+// Appends the recipes of the kit's chimes to `into`.
+void addChimeSounds(ClipRecipes& into);
 
 } // namespace cb

@@ -180,12 +180,22 @@ AudioClipPtr dip() {
 
 } // namespace
 
-void makeImpactSounds(NamedClips& into) {
-    for (AudioClipPtr clip :
-         {pop(), toggleSwitch(), pushButton(), brightClick(), softClick(), boing(), cueShot(), woodBlock(),
-          nailStrike(), woodStrike(), crystalHit(), tick(), knock(), ballClick(), dip()}) {
-        into.push_back({clip->name, clip});
-    }
+void addImpactSounds(ClipRecipes& into) {
+    into.insert(into.end(), {{"pop", pop},
+                             {"switch", toggleSwitch},
+                             {"button", pushButton},
+                             {"click", brightClick},
+                             {"click2", softClick},
+                             {"boing", boing},
+                             {"bilballshoot", cueShot},
+                             {"woodhit", woodBlock},
+                             {"hammernailhit", nailStrike},
+                             {"hammerwoodhit", woodStrike},
+                             {"hitdiamond", crystalHit},
+                             {"tick", tick},
+                             {"knock", knock},
+                             {"ballclick", ballClick},
+                             {"dip", dip}});
 }
 
 } // namespace cb

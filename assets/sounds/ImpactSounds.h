@@ -1,10 +1,10 @@
 #pragma once
 // Short struck and snapped sounds: pops, clicks, knocks, wood, metal and glass hits.
-#include "assets/sounds/NamedClip.h"
+#include "assets/sounds/ClipRecipe.h"
 
 namespace cb {
 
-// Synthesises the kit's impact sounds and appends them to `into`.
-void makeImpactSounds(NamedClips& into);
+// Appends the recipes of the kit's impact sounds to `into`.
+void addImpactSounds(ClipRecipes& into);
 
 } // namespace cb

@@ -8,10 +8,14 @@
 namespace cb {
 
 SoundKit::SoundKit() {
-    makeImpactSounds(clips_);
-    makeTextureSounds(clips_);
-    makeChimeSounds(clips_);
-    clips_.push_back({"music", makeMusicLoop("music")});
+    ClipRecipes recipes;
+    addImpactSounds(recipes);
+    addTextureSounds(recipes);
+    addChimeSounds(recipes);
+    // Eight seconds of stereo: by far the longest to make, and wanted only by the settings overlay.
+    recipes.push_back({"music", [] { return makeMusicLoop("music"); }});
+    entries_.reserve(recipes.size());
+    for (ClipRecipe& recipe : recipes) entries_.push_back({std::move(recipe), nullptr});
 }
 
 const SoundKit& SoundKit::shared() {
@@ -20,16 +24,19 @@ const SoundKit& SoundKit::shared() {
 }
 
 AudioClipPtr SoundKit::clip(std::string_view name) const {
-    for (const NamedClip& entry : clips_) {
-        if (entry.name == name) return entry.clip;
+    std::lock_guard lock(mutex_);
+    for (Entry& entry : entries_) {
+        if (entry.recipe.name != name) continue;
+        if (!entry.clip) entry.clip = entry.recipe.make();
+        return entry.clip;
     }
     return nullptr;
 }
 
 std::vector<std::string> SoundKit::names() const {
     std::vector<std::string> names;
-    names.reserve(clips_.size());
-    for (const NamedClip& entry : clips_) names.push_back(entry.name);
+    names.reserve(entries_.size());
+    for (const Entry& entry : entries_) names.push_back(entry.recipe.name);
     return names;
 }
 

@@ -282,12 +282,22 @@ AudioClipPtr applause(const char* name, double seconds, uint32_t seed) {
 
 } // namespace
 
-void makeTextureSounds(NamedClips& into) {
-    for (AudioClipPtr clip : {shake(), spinner(), sandDrag(), waterComing(), scrubbing(), pencil(), chalk(), dipPaint(),
-                              slide(), spinningBall(), soapCut(0), soapCut(1), soapCut(2),
-                              applause("Applause", 2.0, 311), applause("applause", 1.5, 321)}) {
-        into.push_back({clip->name, clip});
-    }
+void addTextureSounds(ClipRecipes& into) {
+    into.insert(into.end(), {{"shake", shake},
+                             {"spinner", spinner},
+                             {"sanddrag", sandDrag},
+                             {"watercome", waterComing},
+                             {"durtcleaner", scrubbing},
+                             {"pencilsound", pencil},
+                             {"Chalk", chalk},
+                             {"dipPaint", dipPaint},
+                             {"slide", slide},
+                             {"spinningball", spinningBall},
+                             {"soapcut1", [] { return soapCut(0); }},
+                             {"soapcut2", [] { return soapCut(1); }},
+                             {"soapcut3", [] { return soapCut(2); }},
+                             {"Applause", [] { return applause("Applause", 2.0, 311); }},
+                             {"applause", [] { return applause("applause", 1.5, 321); }}});
 }
 
 } // namespace cb

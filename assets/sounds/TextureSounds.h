@@ -1,10 +1,10 @@
 #pragma once
 // Sounds made of shaped noise: scraping, scrubbing, pouring, rattling, whirring, applause.
-#include "assets/sounds/NamedClip.h"
+#include "assets/sounds/ClipRecipe.h"
 
 namespace cb {
 
-// Synthesises the kit's texture sounds and appends them to `into`.
-void makeTextureSounds(NamedClips& into);
+// Appends the recipes of the kit's texture sounds to `into`.
+void addTextureSounds(ClipRecipes& into);
 
 } // namespace cb

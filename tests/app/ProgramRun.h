@@ -81,6 +81,7 @@ public:
     }
 
     bool loaded() const { return !pixels_.empty(); }
+    bool samePixels(const Picture& other) const { return pixels_ == other.pixels_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // Channel values 0..255 of the pixel at (x, y) from the bottom-left; the nearest edge pixel outside.

@@ -25,7 +25,10 @@ bool RenderSystem::attach(GlContext& context, RenderSettings settings) {
     return device_->ready();
 }
 
-void RenderSystem::detach() { device_.reset(); }
+void RenderSystem::detach() {
+    device_.reset();
+    framesDrawn_ = 0;
+}
 
 RenderSystem::OverlayId RenderSystem::addOverlay(std::function<void(RenderDevice&)> draw) {
     overlays_.push_back({nextOverlay_, std::move(draw)});
@@ -134,6 +137,10 @@ void RenderSystem::render() {
         takeRequestedScreenshots();
         return;
     }
+    const bool asked = drawRequested_ || !screenshotRequests_.empty();
+    drawRequested_ = false;
+    if (drawPolicy_ == DrawPolicy::OnRequest && !asked) return;
+    ++framesDrawn_;
     if (device_->context().headless()) device_->resize(world().screenSize());
     buildFrame();
     device_->endFrame();

@@ -49,6 +49,18 @@ public:
     OverlayId addOverlay(std::function<void(RenderDevice&)> draw);
     void removeOverlay(OverlayId id);
 
+    // Whether every frame is drawn (the default, as a window needs) or only the frames asked
+    // for with drawNextFrame() or requestScreenshot(): a headless run that captures a few
+    // frames then pays for drawing those alone. Nothing drawn depends on an earlier frame
+    // having been drawn, so a frame drawn on request shows what it would have shown anyway.
+    enum class DrawPolicy { EveryFrame, OnRequest };
+    void setDrawPolicy(DrawPolicy policy) { drawPolicy_ = policy; }
+    DrawPolicy drawPolicy() const { return drawPolicy_; }
+    // Under DrawPolicy::OnRequest, draws the coming frame.
+    void drawNextFrame() { drawRequested_ = true; }
+    // Frames drawn since the device was attached.
+    uint64_t framesDrawn() const { return framesDrawn_; }
+
     // Saves the frame drawn at this frame's render step (logged when nothing is drawn).
     void requestScreenshot(std::string path);
     // The last drawn frame, now. Empty / false (logged) before the first frame or without a device.
@@ -95,6 +107,9 @@ private:
     OverlayId nextOverlay_ = 1;
     std::vector<std::string> screenshotRequests_;
     double lastSubmitMilliseconds_ = 0;
+    DrawPolicy drawPolicy_ = DrawPolicy::EveryFrame;
+    bool drawRequested_ = false;
+    uint64_t framesDrawn_ = 0;
 };
 
 } // namespace cb

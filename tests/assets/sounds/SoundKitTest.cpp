@@ -60,6 +60,20 @@ TEST(SoundKit, HoldsEveryRequiredNameAsAPlayableLevelledClip) {
     }
 }
 
+// Clips are made on demand from a list of names: each recipe must make the clip it is listed as.
+TEST(SoundKit, EveryListedNameGivesTheClipOfThatName) {
+    const SoundKit kit;
+    const std::vector<std::string> names = kit.names();
+    EXPECT_GE(names.size(), kRequiredNames.size());
+    for (const std::string& name : names) {
+        const AudioClipPtr clip = kit.clip(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name, name);
+        EXPECT_EQ(kit.clip(name), clip) << "made once, then kept";
+    }
+    EXPECT_EQ(kit.clip("no such sound"), nullptr);
+}
+
 TEST(SoundKit, EffectsAreShortAndStartAndEndAtRest) {
     const SoundKit& kit = SoundKit::shared();
     for (const std::string& name : kit.names()) {
