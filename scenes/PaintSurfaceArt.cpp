@@ -62,6 +62,30 @@ std::shared_ptr<const Image> grimeImage(int size, uint32_t seed) {
     return image;
 }
 
+std::shared_ptr<const Image> slateImage(IVec2 size) {
+    auto image = std::make_shared<Image>(size.x, size.y);
+    const Color slate = Color::fromHex(0x2f4a43);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const float u = float(x) / float(size.x), v = float(y) / float(size.y);
+            const float smudge = std::max(0.0f, valueNoise(u * 5, v * 7, 21) - 0.6f) * 0.5f;
+            image->setPixel(x, y, shade(slate, 0.92f + 0.06f * hash(x, y, 23) + smudge));
+        }
+    return image;
+}
+
+std::shared_ptr<const Image> paperImage(IVec2 size) {
+    auto image = std::make_shared<Image>(size.x, size.y);
+    const Color paper = Color::fromHex(0xfbf6ec);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const float u = float(x) / float(size.x), v = float(y) / float(size.y);
+            const float tooth = 0.03f * hash(x, y, 31) + 0.02f * valueNoise(u * 90, v * 90, 33);
+            image->setPixel(x, y, shade(paper, 0.96f + tooth));
+        }
+    return image;
+}
+
 std::shared_ptr<const Image> enamelPanelImage(int size) {
     auto image = std::make_shared<Image>(size, size);
     const Color teal = Color::fromHex(0x2f9c95), cream = Color::fromHex(0xf6ecd2), rivet = Color::fromHex(0xb8bfc9);
@@ -90,6 +114,13 @@ PaintSurface addPaintSurface(World& world, const std::string& name, Vec2 size, V
         surface.canvas = &object.addComponent<PaintCanvas>();
         surface.canvas->startImage = std::move(start);
     }
+    return surface;
+}
+
+PaintSurface addUprightPaintSurface(World& world, const std::string& name, Vec2 size, Vec2 centre,
+                                    std::shared_ptr<const Image> start, std::shared_ptr<Material> look) {
+    PaintSurface surface = addPaintSurface(world, name, size, Vec3(centre, 0), std::move(start), std::move(look));
+    surface.object->transform().setEulerAngles({-90, 0, 0}); // its face turns from +Y to -Z
     return surface;
 }
 

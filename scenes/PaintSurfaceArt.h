@@ -18,6 +18,10 @@ class World;
 std::shared_ptr<const Image> sandImage(int size);
 // Brown grime in blotches and streaks, opaque where thick and thinning at its edges.
 std::shared_ptr<const Image> grimeImage(int size, uint32_t seed);
+// Dark green slate with faint smudges of old chalk, `size` texels.
+std::shared_ptr<const Image> slateImage(IVec2 size);
+// Cream drawing paper with a soft tooth, `size` texels.
+std::shared_ptr<const Image> paperImage(IVec2 size);
 // A glossy teal enamel panel with a cream stripe and a few rivets, under the grime.
 std::shared_ptr<const Image> enamelPanelImage(int size);
 
@@ -29,5 +33,9 @@ struct PaintSurface {
 };
 PaintSurface addPaintSurface(World& world, const std::string& name, Vec2 size, Vec3 position,
                              std::shared_ptr<const Image> start, std::shared_ptr<Material> look);
+// The same surface standing upright in the plane z = 0, facing a camera that looks along +Z
+// (`size` is its width and height).
+PaintSurface addUprightPaintSurface(World& world, const std::string& name, Vec2 size, Vec2 centre,
+                                    std::shared_ptr<const Image> start, std::shared_ptr<Material> look);
 
 } // namespace cb

@@ -3,6 +3,7 @@
 #include "platform/engine/core/World.h"
 #include "scenes/BubbleWrapScene.h"
 #include "scenes/ButtonBoardScene.h"
+#include "scenes/ChalkboardScene.h"
 #include "scenes/CrankGearsScene.h"
 #include "scenes/FidgetBoardScene.h"
 #include "scenes/FidgetSpinnerScene.h"
@@ -12,6 +13,7 @@
 #include "scenes/NumberSlideScene.h"
 #include "scenes/NutBoltScene.h"
 #include "scenes/PeaPodScene.h"
+#include "scenes/PencilSketchScene.h"
 #include "scenes/PopitScene.h"
 #include "scenes/SandDrawingScene.h"
 #include "scenes/SimpleDimpleScene.h"
@@ -53,6 +55,10 @@ const std::vector<MenuEntry>& toyCatalog() {
          buildSandDrawingScene},
         {"GrimeCleaning", "Grime cleaning", "Scrub the grimy panel until it shines.", Color::fromHex(0x2f9c95),
          buildGrimeCleaningScene},
+        {"Chalkboard", "Chalkboard", "Draw in coloured chalk on slate, then wipe it away.", Color::fromHex(0x2f4a43),
+         buildChalkboardScene},
+        {"PencilSketch", "Pencil sketch", "Sketch on soft paper with a pencil that follows your finger.",
+         Color::fromHex(0xffc93d), buildPencilSketchScene},
         {"ButtonBoard", "Button board", "Click, hold and bounce a panel of buttons.", Color::fromHex(0xc9d3f2),
          buildButtonBoardScene},
         {"FidgetBoard", "Fidget board", "Flip switches, push buttons, slide the lever, twist the knob.",

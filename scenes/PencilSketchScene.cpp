@@ -1,0 +1,85 @@
+#include "scenes/PencilSketchScene.h"
+
+#include <array>
+
+#include "assets/art/ArtPalette.h"
+#include "assets/art/ImagePainter.h"
+#include "platform/engine.h"
+#include "platform/painting.h"
+#include "scenes/PaintSurfaceArt.h"
+#include "scenes/ToyKit.h"
+#include "toys/drawing/PencilSketchcontroller.h"
+
+namespace cb {
+
+namespace {
+
+constexpr Vec2 kPaperSize{7.6f, 10.2f};
+constexpr int kPencilPixels = 256;
+constexpr float kPencilPixelsPerUnit = 70;
+
+// A quad of the pencil between `from` and `to` along its axis, half widths `w0` and `w1`.
+void band(ImagePainter& painter, float from, float to, float w0, float w1, const Paint& paint) {
+    const Vec2 tip(8), axis = glm::normalize(Vec2(1)), across(-axis.y, axis.x);
+    const std::array<Vec2, 4> quad = {tip + axis * from + across * w0, tip + axis * to + across * w1,
+                                      tip + axis * to - across * w1, tip + axis * from - across * w0};
+    painter.polygon(quad, paint);
+}
+
+// A yellow pencil lying up and to the right, its point at the sprite's pivot (bottom-left).
+SpritePtr pencilSprite() {
+    ImagePainter p(kPencilPixels, kPencilPixels);
+    const Vec2 axis = glm::normalize(Vec2(1)), across(-axis.y, axis.x);
+    const auto shaded = [&](Color c) {
+        return Paint::linear(Vec2(8) + across * 14.0f, Vec2(8) - across * 14.0f, c, Color(c.r * 0.75f, c.g * 0.72f, c.b * 0.7f));
+    };
+    band(p, 0, 16, 0.5f, 4, Paint::solid(Color::fromHex(0x3a3f58)));
+    band(p, 16, 58, 4, 14, shaded(Color::fromHex(0xe9c08e)));
+    band(p, 58, 290, 14, 14, shaded(Color::fromHex(0xffc93d)));
+    band(p, 58, 290, 3, 3, Paint::solid(Color::fromHex(0xffe38a)));
+    band(p, 290, 312, 15, 15, shaded(ArtPalette::metal));
+    band(p, 312, 340, 14, 13, shaded(Color::fromHex(0xff8fb1)));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "Pencil";
+    sprite->image = p.toImage();
+    sprite->pivot = {8.0f / kPencilPixels, 8.0f / kPencilPixels};
+    sprite->pixelsPerUnit = kPencilPixelsPerUnit;
+    return sprite;
+}
+
+// The pencil's up axis points at the camera, so its contact point moves into the paper and
+// out of it along local y; the drawing faces the camera again.
+GameObject& addPencil(World& world, PencilSketchcontroller& sketch) {
+    GameObject& pencil = world.createObject("Pencil");
+    pencil.transform().setPosition({1.2f, -1.5f, 0});
+    pencil.transform().setEulerAngles({-90, 0, 0});
+    GameObject& look = world.createObject("Pencil Drawing", &pencil.transform());
+    look.transform().setLocalPosition({0, 0.3f, 0});
+    look.transform().setLocalEulerAngles({90, 0, 0});
+    SpriteRenderer& drawing = look.addComponent<SpriteRenderer>();
+    drawing.sprite = pencilSprite();
+    drawing.sortingOrder = 5;
+    GameObject& point = world.createObject("hitPointB", &pencil.transform());
+    point.transform().setLocalPosition({0, PencilSketchcontroller::kContactUp, 0});
+    SpherePainter& lead = point.addComponent<SpherePainter>();
+    lead.color = Color::fromHex(0x4a4d57);
+    lead.radius = 0.045f;
+    lead.hardness = 0.6f;
+    lead.strength = 0.75f;
+    sketch.pencilSketcheObj = pencil;
+    sketch.hitPointB = point;
+    return pencil;
+}
+
+} // namespace
+
+void buildPencilSketchScene(World& world) {
+    addToyKit(world, {.camera = CameraPreset::board(7.0f, Vec2(0, 0.2f)), .clearColor = Color::fromHex(0xd9b98f),
+                      .veskSounds = {"pencilsound"}});
+    addUprightPaintSurface(world, "sketchPaper", kPaperSize, Vec2(0, 0), paperImage({608, 816}),
+                           lookMaterial("Paper", Color(1, 1, 1, 1), ArtPalette::paperLook));
+    PencilSketchcontroller& sketch = world.createObject("Sketch").addComponent<PencilSketchcontroller>();
+    addPencil(world, sketch);
+}
+
+} // namespace cb
