@@ -56,6 +56,7 @@ Template daisyPetals() {
                     petal.transform().setLocalRotation(turn);
                     BoxCollider& box = petal.addComponent<BoxCollider>();
                     box.setSize({kPetalWidth, 0.12f, kPetalLength * 0.9f});
+                    box.setIsTrigger(true); // the petals overlap at the heart: taps find them, they never push
                     petal.addComponent<Rigidbody>().setUseGravity(false);
                 }
             }};
