@@ -50,8 +50,9 @@ TEST(SimpleDimpleRun, EveryDimplePressedThenTheBoardRefillsItself) {
     std::vector<Point> dimples;
     for (int i = 1; i <= 12; ++i) dimples.push_back(run.at("Dimple" + std::to_string(i)));
     tapWithTwoFingers(run, 10, dimples); // the last press on frame 32
-    ASSERT_TRUE(run.play(130, {21, 40, 125},
-                         {{5, "simple-dimple.png"}, {21, "simple-dimple-pressed.png"}, {80, "simple-dimple-refill.png"}}));
+    ASSERT_TRUE(
+        run.play(130, {21, 40, 125},
+                 {{5, "simple-dimple.png"}, {21, "simple-dimple-pressed.png"}, {80, "simple-dimple-refill.png"}}));
     int pressedByHalfway = 0;
     for (int i = 1; i <= 12; ++i) pressedByHalfway += !activeIn(run.dump(21), "Dimple" + std::to_string(i), 0);
     EXPECT_EQ(pressedByHalfway, 6);
@@ -102,8 +103,12 @@ TEST(BubbleWrapRun, AFingerDraggedOverTheSheetBurstsItAndTheLiftRefillsIt) {
     }
     run.line(70, "up", bubbles.back()); // the refill ripples from here, a bubble every other frame
     run.lift(70, 1);
-    ASSERT_TRUE(run.play(200, {}, {{5, "bubble-wrap.png"}, {40, "bubble-wrap-bursting.png"},
-                                   {68, "_burst.png"}, {120, "bubble-wrap-refill.png"}, {195, "_refilled.png"}}));
+    ASSERT_TRUE(run.play(200, {},
+                         {{5, "bubble-wrap.png"},
+                          {40, "bubble-wrap-bursting.png"},
+                          {68, "_burst.png"},
+                          {120, "bubble-wrap-refill.png"},
+                          {195, "_refilled.png"}}));
     const Picture intact = run.picture("bubble-wrap.png"), burst = run.picture("_burst.png");
     const Picture refilled = run.picture("_refilled.png");
     for (int i : {0, 27, 53}) {
@@ -119,8 +124,8 @@ TEST(PeaPodRun, TheSqueezedPodsSlideOutAndComeBackFresh) {
     for (int pod = 0; pod < 2; ++pod)
         for (int i = 1; i <= 5; ++i) peas.push_back(run.at("Pea" + std::to_string(i), pod));
     tapWithTwoFingers(run, 10, peas); // the first pod's last pea on frame 18, the second's on 28
-    ASSERT_TRUE(run.play(110, {5, 45, 105},
-                         {{5, "pea-pod.png"}, {25, "pea-pod-squeezed.png"}, {50, "pea-pod-sliding.png"}}));
+    ASSERT_TRUE(
+        run.play(110, {5, 45, 105}, {{5, "pea-pod.png"}, {25, "pea-pod-squeezed.png"}, {50, "pea-pod-sliding.png"}}));
     const float y = ToyRun::worldOf(run.dump(5), "PeaPod1")[1];
     EXPECT_GT(ToyRun::worldOf(run.dump(45), "PeaPod1")[0], 5.0f) << "on its way out";
     EXPECT_NEAR(ToyRun::worldOf(run.dump(105), "PeaPod1")[0], 0.0f, 1e-3f) << "back in play";
@@ -133,12 +138,15 @@ TEST(FlowerRun, EveryPetalPluckedThenAFreshFlower) {
     ToyRun run("Flower");
     const std::vector<Point> petals = allOf(run, "desyPatel", 12);
     for (size_t i = 0; i < petals.size(); ++i) run.tap(10 + 4 * int(i), petals[i]); // the last on frame 54
-    ASSERT_TRUE(run.play(160, {5, 80, 155},
-                         {{5, "flower.png"}, {40, "flower-plucking.png"}, {80, "_bare.png"}, {155, "flower-renewed.png"}}));
+    ASSERT_TRUE(
+        run.play(160, {5, 80, 155},
+                 {{5, "flower.png"}, {40, "flower-plucking.png"}, {80, "_bare.png"}, {155, "flower-renewed.png"}}));
     for (int i = 0; i < 12; ++i) {
-        EXPECT_LT(ToyRun::worldOf(run.dump(80), "desyPatel", i)[1], ToyRun::worldOf(run.dump(5), "desyPatel", i)[1] - 0.5f)
+        EXPECT_LT(ToyRun::worldOf(run.dump(80), "desyPatel", i)[1],
+                  ToyRun::worldOf(run.dump(5), "desyPatel", i)[1] - 0.5f)
             << "petal " << i << " fell";
-        EXPECT_NEAR(ToyRun::worldOf(run.dump(155), "desyPatel", i)[1], ToyRun::worldOf(run.dump(5), "desyPatel", i)[1], 1e-4f)
+        EXPECT_NEAR(ToyRun::worldOf(run.dump(155), "desyPatel", i)[1], ToyRun::worldOf(run.dump(5), "desyPatel", i)[1],
+                    1e-4f)
             << "petal " << i << " grew back";
     }
     EXPECT_EQ(activeCount(run.dump(155), "desyPatel"), 12) << "the bare flower is gone";
