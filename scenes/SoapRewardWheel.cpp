@@ -110,8 +110,8 @@ GameObject& addNeedle(World& world, GameObject& wheel, DoubleReward& reward) {
     return pivot;
 }
 
-GameObject& addWatchVideoButton(GameObject& canvas, DoubleReward& reward) {
-    ui::Button& button = shellui::primaryButton(canvas, "WatchVideo", "Multiply my coins", palette::mint);
+GameObject& addWatchVideoButton(GameObject& root, DoubleReward& reward) {
+    ui::Button& button = shellui::primaryButton(root, "WatchVideo", "Multiply my coins", palette::mint);
     shellui::place(button.gameObject(), {0.5f, 0}, {640, 150}, {0, 0});
     ui::RectTransform& rect = ui::RectTransform::of(button.gameObject());
     rect.setAnchors({0.5f, kWheelScreenHeight - 0.1f}, {0.5f, kWheelScreenHeight - 0.1f});
@@ -133,21 +133,24 @@ void placeBeforeCamera(World& world, GameObject& wheel) {
 
 } // namespace
 
-DoubleReward& addRewardWheel(World& world, LevelComplete& panel, Transform* parent, bool active) {
-    GameObject& wheel = world.createObject("RewardWheel", parent);
+DoubleReward& addRewardWheel(World& world, LevelComplete& panel, GameObject* uiParent, bool active) {
+    GameObject& parent = uiParent ? *uiParent : ui::UiFactory::canvas(world, "RewardWheelCanvas", 65).gameObject();
+    // The wheel's root is a full-screen element, so its labels and button lay out in the
+    // panel; the wheel itself is a world object below it, placed before the camera.
+    GameObject& root = ui::UiFactory::element("RewardWheel", parent).gameObject();
+    ui::RectTransform::of(root).stretch();
+    DoubleReward& reward = root.addComponent<DoubleReward>();
+    reward.ref_LevelComplete = &panel;
+    GameObject& wheel = world.createObject("Wheel", &root.transform());
     placeBeforeCamera(world, wheel);
     addFacingSlab(world, "Backplate", MeshKit::extrusion(wedge(kSpanDegrees + 8, kInnerRadius - 0.06f, kOuterRadius + 0.07f), 0.04f, 30),
                   palette::surface, ArtPalette::silicone, wheel.transform())
         .transform()
         .setLocalPosition({0, 0, 0.06f});
-    DoubleReward& reward = wheel.addComponent<DoubleReward>();
-    reward.ref_LevelComplete = &panel;
-    GameObject& canvas = ui::UiFactory::canvas(world, "RewardWheelUi", 65).gameObject();
-    canvas.transform().setParent(&wheel.transform(), false);
-    addSegments(world, wheel, canvas);
+    addSegments(world, wheel, root);
     reward.pivot = &addNeedle(world, wheel, reward);
-    reward.watchVideoBtn = &addWatchVideoButton(canvas, reward);
-    wheel.setActive(active);
+    reward.watchVideoBtn = &addWatchVideoButton(root, reward);
+    root.setActive(active);
     return reward;
 }
 

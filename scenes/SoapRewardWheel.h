@@ -12,7 +12,8 @@ class LevelComplete;
 
 namespace cb {
 
-// The wheel, under `parent` (none: at the top of the scene), active unless told otherwise.
-DoubleReward& addRewardWheel(World& world, LevelComplete& panel, Transform* parent = nullptr, bool active = true);
+// The wheel as a full-screen element of `uiParent` (the level-complete panel; none: a
+// canvas of its own), active unless told otherwise.
+DoubleReward& addRewardWheel(World& world, LevelComplete& panel, GameObject* uiParent = nullptr, bool active = true);
 
 } // namespace cb

@@ -106,9 +106,12 @@ TEST(SoapRewardWheelTest, TheNeedleStopsOnANamedSegmentAndItsLabelsFollowTheWhee
     LevelComplete* panel = nullptr;
     DoubleReward* wheel = nullptr;
     s.world.buildScope([&] {
-        panel = &s.world.createObject("LevelComplete").addComponent<LevelComplete>();
+        GameObject& canvas = ui::UiFactory::canvas(s.world, "LevelCompleteCanvas", 4).gameObject();
+        GameObject& root = ui::UiFactory::element("LevelComplete", canvas).gameObject();
+        ui::RectTransform::of(root).stretch();
+        panel = &root.addComponent<LevelComplete>();
         panel->gameController = s.controller;
-        wheel = &addRewardWheel(s.world, *panel);
+        wheel = &addRewardWheel(s.world, *panel, &root);
     });
     ASSERT_TRUE(s.world.stepUntil([&] { return wheel->stopped(); }, 300));
     s.world.step(3);
@@ -116,12 +119,21 @@ TEST(SoapRewardWheelTest, TheNeedleStopsOnANamedSegmentAndItsLabelsFollowTheWhee
     EXPECT_GE(wheel->rewardMultiplier, 2);
     EXPECT_LE(wheel->rewardMultiplier, 5);
     const Camera* camera = Camera::main(s.world);
-    for (Transform* child : wheel->transform().children()) {
-        if (CheckRewardType::MultiplierOf(child->gameObject().name()) == 0) continue;
-        const Vec3 screen = camera->worldToScreenPoint(child->position());
+    int segments = 0;
+    for (Transform* child : wheel->transform().find("Wheel")->children()) {
+        const std::string& name = child->gameObject().name();
+        if (CheckRewardType::MultiplierOf(name) == 0) continue;
+        ++segments;
+        const Vec3 screen = camera->worldToScreenPoint(child->find("LabelPoint")->position());
         EXPECT_GT(screen.z, 0);
-        EXPECT_TRUE(Rect(0, 0, 540, 960).contains(Vec2(screen))) << child->gameObject().name();
+        EXPECT_TRUE(Rect(0, 0, 540, 960).contains(Vec2(screen))) << name;
+        bool labelled = false;
+        for (Transform* label : wheel->transform().children())
+            if (label->gameObject().name() == "Label" + name)
+                labelled |= glm::distance(*ui::RectTransform::screenCenterOf(label->gameObject()), Vec2(screen)) < 2;
+        EXPECT_TRUE(labelled) << "a label stands on segment " << name;
     }
+    EXPECT_EQ(segments, 7);
 }
 
 TEST(SoapPresentTest, ThePresentOpensItsCoinsFlyToTheCounterAndThePresentGoes) {
