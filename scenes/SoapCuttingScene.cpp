@@ -6,9 +6,14 @@
 #include "platform/engine.h"
 #include "scenes/SoapDesigns.h"
 #include "scenes/SoapKnife.h"
+#include "scenes/SoapPresent.h"
+#include "scenes/SoapRewardWheel.h"
+#include "scenes/SoapShopScreen.h"
 #include "scenes/SoapScreens.h"
+#include "scenes/ShellUi.h"
 #include "scenes/ToyKit.h"
 #include "soap/Destroyer.h"
+#include "soap/KnifeControl.h"
 #include "soap/GameController.h"
 #include "soap/LevelComplete.h"
 #include "soap/SoapManager.h"
@@ -49,6 +54,21 @@ SoapManager& addSoapManager(World& world, GameController& controller) {
     return manager;
 }
 
+// The knife shop (opened from the game screen's button), the reward wheel on the
+// level-complete panel, and the present whose coins fly onto the coin counter.
+void addShopAndRewards(World& world, GameController& controller, KnifeControl& knife, LevelComplete& panel) {
+    addSoapShop(world, controller, knife.transform().find("KnifeModels"));
+    GameObject& game = controller.GAME->gameObject();
+    ui::Button& shop = shellui::primaryButton(game, "ShopButton", "Knives");
+    shellui::place(shop.gameObject(), Vec2(0, 0), Vec2(300, 150), Vec2(40, 260));
+    shellui::onClick(shop, [ref = Ref<GameController>(controller)] {
+        if (ref) ref->SetShop();
+    });
+    addRewardWheel(world, panel, &panel.gameObject());
+    if (Transform* coin = game.transform().find("Coins/Card/Coin"))
+        addSoapCoinEffects(world, controller, *coin->gameObject().getComponent<ui::Image>());
+}
+
 } // namespace
 
 void buildSoapCuttingScene(World& world) {
@@ -56,8 +76,7 @@ void buildSoapCuttingScene(World& world) {
     GameController& controller = world.createObject("GameController").addComponent<GameController>();
     controller.backgroundManager = kit.background;
     controller.levelCompleteSound = addSound(world, "level-complete");
-    controller.presentStuff = presentTemplate();
-    addSoapKnife(world, {0, 1.5f, -2.7f}, 2.3f, 2.7f);
+    KnifeControl& knife = addSoapKnife(world, {0, 1.5f, -2.7f}, 2.3f, 2.7f);
     addBoard(world);
     addKillZone(world);
     controller.soapManager = addSoapManager(world, controller);
@@ -65,6 +84,7 @@ void buildSoapCuttingScene(World& world) {
     LevelComplete& panel = addLevelCompletePanel(world, controller);
     panel.starSound = addSound(world, "star");
     controller.levelCompletePanel = panel;
+    addShopAndRewards(world, controller, knife, panel);
 }
 
 } // namespace cb

@@ -1,6 +1,7 @@
 #pragma once
-// The soap game's knife: a steel blade held edge down across the bar, its wooden handle to
-// the right, the KnifeControl that drags it and the SoundsManager of its cutting sounds.
+// The soap game's knife: the shop's knife models (child "KnifeModels", one shown at a time)
+// held edge down across the bar, handle to the right, the KnifeControl that drags it and the
+// SoundsManager of its cutting sounds.
 #include "platform/engine.h"
 
 class KnifeControl;

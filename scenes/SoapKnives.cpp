@@ -7,6 +7,7 @@
 #include "assets/art/ImagePainter.h"
 #include "assets/art/MeshKit.h"
 #include "assets/art/Outline.h"
+#include "assets/art/SoftSolids.h"
 #include "platform/engine.h"
 #include "scenes/ToyKit.h"
 
@@ -46,7 +47,7 @@ KnifeDesign chefsKnife() {
                       {1.75f, 0.15f}, {1.3f, 0.25f}, {0, 0.27f}},
             .handle = handleBetween(-1.05f, 0.02f, -0.15f, 0.13f),
             .rivets = {{-0.8f, -0.01f}, {-0.45f, -0.01f}, {-0.15f, -0.01f}},
-            .steel = Color::fromHex(0xa9b1bd),
+            .steel = Color::fromHex(0x8a93a3),
             .handleColor = Color::fromHex(0x5b3a29)};
 }
 
@@ -56,7 +57,7 @@ KnifeDesign cleaver() {
             .handle = handleBetween(-1.1f, 0.02f, -0.14f, 0.16f),
             .rivets = {{-0.8f, 0.01f}, {-0.3f, 0.01f}},
             .holes = {{1.45f, 0.1f}},
-            .steel = Color::fromHex(0x9ea6b2),
+            .steel = Color::fromHex(0x838c9b),
             .handleColor = Color::fromHex(0x2f3340),
             .bladeThickness = 0.07f};
 }
@@ -64,7 +65,7 @@ KnifeDesign cleaver() {
 KnifeDesign cakeKnife() {
     KnifeDesign knife{.name = "CakeKnife",
                       .handle = handleBetween(-1.0f, 0.02f, -0.12f, 0.12f),
-                      .steel = Color::fromHex(0xb3bac5),
+                      .steel = Color::fromHex(0x929aa8),
                       .handleColor = Color::fromHex(0xf4a6c0),
                       .bladeThickness = 0.035f};
     knife.blade = {{0, 0.14f}, {2.0f, 0.14f}, {2.18f, 0.09f}, {2.26f, 0.0f}, {2.2f, -0.1f}};
@@ -78,8 +79,8 @@ KnifeDesign butterKnife() {
             .blade = {{0, -0.1f}, {0.9f, -0.14f}, {1.45f, -0.15f}, {1.68f, -0.08f}, {1.74f, 0.02f}, {1.66f, 0.12f},
                       {1.45f, 0.17f}, {0.9f, 0.15f}, {0, 0.1f}},
             .handle = handleBetween(-1.1f, 0.02f, -0.13f, 0.13f),
-            .steel = Color::fromHex(0xc9b98f),
-            .handleColor = Color::fromHex(0xc9b98f),
+            .steel = Color::fromHex(0xb5a06c),
+            .handleColor = Color::fromHex(0xb5a06c),
             .bladeThickness = 0.04f};
 }
 
@@ -91,7 +92,7 @@ KnifeDesign wireCutter() {
                       {2.1f - w, -0.32f + w * 0.3f}, {0, -0.32f + w * 0.3f}},
             .handle = handleBetween(-1.0f, 0.02f, -0.12f, 0.14f),
             .rivets = {{-0.5f, 0.01f}},
-            .steel = Color::fromHex(0x98a3b1),
+            .steel = Color::fromHex(0x7f8a99),
             .handleColor = Color::fromHex(0x4f9d8f),
             .bladeThickness = 0.05f};
 }
@@ -104,6 +105,22 @@ GameObject& addSlab(World& world, const std::string& name, MeshPtr mesh, std::sh
     part.addComponent<MeshFilter>().sharedMesh = std::move(mesh);
     part.addComponent<MeshRenderer>().setSharedMaterial(std::move(material));
     return part;
+}
+
+// The outline raised into a soft slab of `thickness` with rounded rims, standing where the
+// outline lies (the soft solid comes centred on its bounds).
+GameObject& addSoftSlab(World& world, const std::string& name, const std::vector<Vec2>& outline, float thickness,
+                        std::shared_ptr<Material> material, Transform& parent) {
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (Vec2 p : outline) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    GameObject& slab = addSlab(world, name, SoftSolids::pillow(outline, thickness, thickness * 0.3f, 2), std::move(material),
+                               parent);
+    const Vec2 centre = (lo + hi) * 0.5f;
+    slab.transform().setLocalPosition({centre.x, centre.y, 0});
+    return slab;
 }
 
 Color shade(Color c, float k) { return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a}; }
@@ -126,10 +143,10 @@ const std::vector<KnifeDesign>& knifeDesigns() {
 
 GameObject& buildKnifeModel(World& world, const KnifeDesign& design, Transform* parent) {
     GameObject& knife = world.createObject(design.name, parent);
-    addSlab(world, "Blade", MeshKit::extrusion(design.blade, design.bladeThickness, 30),
-            lookMaterial("Steel", design.steel, kBladeLook), knife.transform());
-    addSlab(world, "Handle", MeshKit::extrusion(design.handle, 0.16f, 50),
-            lookMaterial("Handle", design.handleColor, ArtPalette::wood), knife.transform());
+    addSoftSlab(world, "Blade", design.blade, design.bladeThickness, lookMaterial("Steel", design.steel, kBladeLook),
+                knife.transform());
+    addSoftSlab(world, "Handle", design.handle, 0.16f, lookMaterial("Handle", design.handleColor, ArtPalette::wood),
+                knife.transform());
     const auto brass = lookMaterial("Rivet", Color::fromHex(0xe8c872), ArtPalette::brushedMetal);
     for (Vec2 rivet : design.rivets) {
         GameObject& pin = addSlab(world, "Rivet", MeshKit::cylinder(0.045f, 0.18f, 16), brass, knife.transform());

@@ -1,12 +1,8 @@
 #include "scenes/SoapScreens.h"
 
-#include "assets/art/ArtPalette.h"
-#include "assets/art/MeshKit.h"
-#include "assets/art/SoftSolids.h"
 #include "assets/art/SpriteKit.h"
 #include "platform/engine/ui.h"
 #include "scenes/ShellUi.h"
-#include "scenes/ToyKit.h"
 #include "soap/GameController.h"
 #include "soap/LevelComplete.h"
 
@@ -81,28 +77,6 @@ LevelComplete& addLevelCompletePanel(World& world, GameController& controller) {
     panel.nextButton = next.gameObject();
     root.setActive(false);
     return panel;
-}
-
-Template presentTemplate() {
-    return {"PresentContainer", [](GameObject& root) {
-                World& world = root.world();
-                root.transform().setPosition({0, 2.6f, -2.2f});
-                root.transform().setEulerAngles({-20, 25, 0});
-                auto part = [&](const char* name, MeshPtr mesh, Color colour, Vec3 at, Vec3 euler = Vec3(0)) {
-                    GameObject& piece = world.createObject(name, &root.transform());
-                    piece.transform().setLocalPosition(at);
-                    piece.transform().setLocalEulerAngles(euler);
-                    piece.addComponent<MeshFilter>().sharedMesh = std::move(mesh);
-                    piece.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial(name, colour, ArtPalette::paperLook));
-                };
-                const Color box = Color::fromHex(0x8fb8ff), ribbon = Color::fromHex(0xff6f91);
-                part("Box", SoftSolids::bar(Vec3(1.4f), 0.1f, 0.2f), box, Vec3(0));
-                part("Lid", SoftSolids::bar({1.55f, 0.32f, 1.55f}, 0.08f, 0.2f), box, {0, 0.75f, 0});
-                part("RibbonX", SoftSolids::bar({1.6f, 1.75f, 0.3f}, 0.05f, 0.2f), ribbon, {0, 0.1f, 0});
-                part("RibbonZ", SoftSolids::bar({0.3f, 1.75f, 1.6f}, 0.05f, 0.2f), ribbon, {0, 0.1f, 0});
-                part("BowLeft", MeshKit::torus(0.26f, 0.08f), ribbon, {-0.24f, 1.05f, 0}, {0, 0, 70});
-                part("BowRight", MeshKit::torus(0.26f, 0.08f), ribbon, {0.24f, 1.05f, 0}, {0, 0, -70});
-            }};
 }
 
 } // namespace cb

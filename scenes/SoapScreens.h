@@ -1,6 +1,7 @@
 #pragma once
 // The soap game's screens: the game screen (coin counter and level label), the
-// level-complete panel with its fill ball and next button, and the present container.
+// level-complete panel with its fill ball and next button (the present container and its
+// coins are in scenes/SoapPresent.h).
 #include "platform/engine.h"
 
 class GameController;
@@ -12,7 +13,5 @@ namespace cb {
 void addSoapGameScreen(World& world, GameController& controller);
 // Builds the level-complete panel, hidden until a level is complete.
 LevelComplete& addLevelCompletePanel(World& world, GameController& controller);
-// The present container: a gift box that floats above the bar.
-Template presentTemplate();
 
 } // namespace cb

@@ -36,7 +36,7 @@ constexpr int kColumns = 3;
 constexpr float kStageDepth = 3.6f;
 constexpr float kBackdropDepth = 5.0f;
 constexpr float kStageScreenHeight = 0.685f; // fraction of the screen from the bottom
-constexpr float kShowcaseScale = 0.3f;
+constexpr float kShowcaseScale = 0.27f;
 
 AudioSource& addKitSound(World& world, const std::string& clip, Transform& parent) {
     AudioSource& source = world.createObject(clip + "Sound", &parent).addComponent<AudioSource>();
