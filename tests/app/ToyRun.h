@@ -22,7 +22,10 @@ struct Point {
 // One toy scene: its opening dump, an input script built from it, and the played run.
 class ToyRun {
 public:
-    explicit ToyRun(std::string scene) : scene_(std::move(scene)) {
+    // `prefs`: the preference file every run starts from (a previous session's progress);
+    // empty: a first launch, later runs keeping what earlier ones stored.
+    explicit ToyRun(std::string scene, std::string prefs = {}) : scene_(std::move(scene)), prefs_(std::move(prefs)) {
+        resetPrefs();
         const ProgramResult opened = runProgram(folder_.path(), base(3) + " --dump 2:opening.json");
         EXPECT_EQ(opened.exitCode, 0) << opened.err;
         opening_ = readJson(folder_.path() / "opening.json");
@@ -56,6 +59,7 @@ public:
     // Plays the script for `frames` frames with a dump after each of `dumps` and the named
     // screenshots; false (with the reason reported) when the run fails.
     bool play(int frames, const std::vector<int>& dumps, const std::map<int, std::string>& shots) {
+        resetPrefs();
         std::ofstream(folder_.path() / "input.txt") << script_;
         std::string arguments = base(frames) + " --input input.txt --log run.log";
         for (int frame : dumps) arguments += " --dump " + std::to_string(frame) + ":d" + std::to_string(frame) + ".json";
@@ -69,6 +73,8 @@ public:
     nlohmann::json dump(int frame) const { return readJson(folder_.path() / ("d" + std::to_string(frame) + ".json")); }
     Picture picture(const std::string& name) const { return Picture(folder_.path() / name); }
     std::string log() const { return readText(folder_.path() / "run.log"); }
+    // The preference file as the last run left it.
+    nlohmann::json prefs() const { return readJson(folder_.path() / "prefs.json"); }
 
     static const nlohmann::json* find(const nlohmann::json& dump, const std::string& name, int index) {
         for (const nlohmann::json& o : dump["objects"])
@@ -86,6 +92,10 @@ private:
     std::string base(int frames) const {
         return "--headless --seed 3 --prefs prefs.json --scene " + scene_ + " --frames " + std::to_string(frames);
     }
+    // With stored progress given, every run starts from it, whatever the run before saved.
+    void resetPrefs() const {
+        if (!prefs_.empty()) std::ofstream(folder_.path() / "prefs.json") << prefs_;
+    }
     void copyToGallery(const std::map<int, std::string>& shots) const {
         const char* gallery = std::getenv("CALMBOX_GALLERY");
         if (!gallery || !*gallery) return;
@@ -97,6 +107,7 @@ private:
 
     TestFolder folder_;
     std::string scene_;
+    std::string prefs_;
     nlohmann::json opening_;
     std::string script_;
 };
