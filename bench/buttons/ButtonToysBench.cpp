@@ -3,32 +3,12 @@
 // cycle. The "allocs" counter is the operator new calls per measured frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/AllocationCount.h"
 
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
 #include "scenes/ButtonBoardScene.h"
 #include "scenes/FidgetBoardScene.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// The replacements pair malloc with free; g++ takes the inlined pair for new with free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -49,12 +29,13 @@ void measureHeldFrames(void (*build)(cb::World&), float fx, float fy, benchmark:
     world.input().pointerDown(at);
     world.step(30);
     int frame = 0;
-    const long before = allocations.load();
+    const long before = benchalloc::allocations.load();
     for (auto _ : state) {
         world.input().pointerMove(at + cb::Vec2(float(frame++ % 8), 0));
         world.step();
     }
-    state.counters["allocs"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    const double perFrame = double(benchalloc::allocations.load() - before) / double(state.iterations());
+    state.counters["allocs"] = benchmark::Counter(perFrame);
 }
 
 // Opens the scene and taps at (fx, fy) every 20 frames: press and release frames included.

@@ -3,9 +3,7 @@
 // counter is the operator new calls per measured frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/AllocationCount.h"
 
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
@@ -17,20 +15,6 @@
 #include "soap/GameController.h"
 #include "soap/LevelComplete.h"
 #include "soap/ParticleControlScript.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -51,9 +35,10 @@ struct Screens {
 };
 
 void measure(cb::TestWorld& world, benchmark::State& state) {
-    const long before = allocations.load();
+    const long before = benchalloc::allocations.load();
     for (auto _ : state) world.step();
-    state.counters["allocs"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    const double perFrame = double(benchalloc::allocations.load() - before) / double(state.iterations());
+    state.counters["allocs"] = benchmark::Counter(perFrame);
 }
 
 // The kit, the controller and an empty user interface: what every frame below costs anyway.
@@ -98,10 +83,10 @@ void BM_HomingCoinsFrame(benchmark::State& state) {
             coins->PlayControlledParticles({0, 0, 0}, target, false, false, false);
             s.world.stepSeconds(1.05);
         }
-        const long before = allocations.load();
+        const long before = benchalloc::allocations.load();
         state.ResumeTiming();
         s.world.step();
-        allocs += allocations.load() - before;
+        allocs += benchalloc::allocations.load() - before;
         ++frames;
     }
     state.counters["allocs"] = benchmark::Counter(double(allocs) / double(frames));

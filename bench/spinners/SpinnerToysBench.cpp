@@ -4,10 +4,9 @@
 // with the pointer. The "allocs" counter is the operator new calls per measured frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
+
+#include "bench/AllocationCount.h"
 
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
@@ -16,20 +15,6 @@
 #include "scenes/NutBoltScene.h"
 #include "scenes/SwipeSpinScene.h"
 #include "scenes/ToyKit.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -51,12 +36,13 @@ template <class Move> void measure(cb::TestWorld& world, benchmark::State& state
         world.step();
     }
     int frame = 120;
-    const long before = allocations.load();
+    const long before = benchalloc::allocations.load();
     for (auto _ : state) {
         move(frame++);
         world.step();
     }
-    state.counters["allocs"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    const double perFrame = double(benchalloc::allocations.load() - before) / double(state.iterations());
+    state.counters["allocs"] = benchmark::Counter(perFrame);
 }
 
 // The pointer circles (fx, fy) of the screen at `radius` pixels, `degreesPerFrame` a frame.
