@@ -2,6 +2,15 @@
 
 #include "shell/RunningPlatform.h"
 
+bool CrossPromoLocal::opensAnything() const {
+    const std::string& platform = world().app().platform();
+    return platform == kAndroidPlatform || platform == kIPhonePlatform || platform == kWindowsEditorPlatform;
+}
+
+void CrossPromoLocal::onCreate() {
+    if (!opensAnything()) gameObject().setActive(false);
+}
+
 void CrossPromoLocal::OpenLink() {
     cb::AppServices& app = world().app();
     const std::string& platform = app.platform();

@@ -13,6 +13,29 @@ void MainScreenController::onStart() {
         cb::logLine("MainScreenController: no ad controller, app-open advertisement skipped");
 }
 
+void MainScreenController::onUpdate() {
+    if (!world().input().keyPressedThisFrame(cb::Key::Escape)) return;
+    if (load_ && !load_->isDone()) return; // on the way into a toy already
+    if (QuitPrompt && QuitPrompt->activeSelf())
+        StayInGame();
+    else
+        AskToQuit();
+}
+
+void MainScreenController::AskToQuit() {
+    if (!QuitPrompt) {
+        cb::logLine("MainScreenController on \"" + gameObject().name() + "\" has no quit prompt; not quitting");
+        return;
+    }
+    QuitPrompt->setActive(true);
+}
+
+void MainScreenController::ConfirmQuit() { world().app().quit(); }
+
+void MainScreenController::StayInGame() {
+    if (QuitPrompt) QuitPrompt->setActive(false);
+}
+
 void MainScreenController::LoadSelectedGameScreen(const std::string& activityName) {
     // A second tap before the first scene replaced this one would load it twice.
     if (load_ && !load_->isDone()) return;

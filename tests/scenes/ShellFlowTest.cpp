@@ -166,6 +166,31 @@ TEST_F(ShellFlowTest, LaterLaunchesPassTheConsentScreensAtOnce) {
     ASSERT_TRUE(reachScene("mainScreen"));
 }
 
+// On the hub the back key asks first: back again (or "Stay") keeps the game, "Quit" quits.
+TEST_F(ShellFlowTest, TheBackKeyOnTheHubAsksBeforeQuitting) {
+    PrivacyPolicy::GameStarted = false; // back from a toy: no app-open advertisement over the hub
+    t.world.openScene(t.world.sceneIndex("mainScreen"));
+    frames(2);
+    ASSERT_EQ(scene(), "mainScreen");
+    auto back = [&] {
+        t.world.press(Key::Escape);
+        frames(2);
+    };
+    ASSERT_FALSE(shown("Quit Prompt"));
+    back();
+    EXPECT_TRUE(shown("Quit Prompt"));
+    back();
+    EXPECT_FALSE(shown("Quit Prompt")) << "back again closes the question";
+    back();
+    tap("Stay Button");
+    EXPECT_FALSE(shown("Quit Prompt"));
+    EXPECT_FALSE(t.world.app().quitRequested());
+    back();
+    tap("Quit Button");
+    EXPECT_TRUE(t.world.app().quitRequested());
+    EXPECT_EQ(scene(), "mainScreen");
+}
+
 TEST_F(ShellFlowTest, DecliningTheGateQuitsAndAsksAgainNextTime) {
     tap("Close Button");
     tap("Decline Button");

@@ -31,7 +31,12 @@ TEST(CrossPromoLocal, EachPlatformLogsItsLineAndOpensItsStoreAddress) {
         shell.world.settings().set("crossPromoIosUrl", iphone);
         shell.world.app().setPlatform(c.platform);
         CrossPromoLocal& promo = addCrossPromoButton(cb::ui::UiFactory::canvas(shell.world, "Canvas").gameObject());
-        shell.tapOn("Cross Promo Button");
+        // Where it can open nothing it is not shown; even called, it opens nothing there.
+        EXPECT_EQ(promo.gameObject().activeSelf(), !c.opened.empty());
+        if (promo.gameObject().activeSelf())
+            shell.tapOn("Cross Promo Button");
+        else
+            promo.OpenLink();
         EXPECT_EQ(shell.world.openedUrls(), c.opened);
         const std::vector<std::string> expectedLog =
             c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{};
