@@ -70,11 +70,9 @@ void addSelectionScreen(GameObject& root, UISelection& selection, const std::vec
 // ---------------------------------------------------------------- rating prompt
 
 GameObject& addRatingPrompt(GameObject& canvas, const Ref<UISelection>& selection) {
-    const Panel prompt = modalCard(canvas, "Rating Prompt", Vec2(920, 800));
+    const Panel prompt = questionCard(canvas, "Rating Prompt", Vec2(920, 800), "Enjoying Calmbox?",
+                                      "A quick rating helps other people find a calm minute too.");
     GameObject& face = *prompt.card;
-    place(title(face, "Heading", "Enjoying Calmbox?", 68).gameObject(), Vec2(0.5f, 1), Vec2(840, 90), Vec2(0, -70));
-    place(body(face, "Ask", "A quick rating helps other people find a calm minute too.").gameObject(), Vec2(0.5f, 1),
-          Vec2(780, 130), Vec2(0, -170));
     GameObject& stars = ui::UiFactory::element("Stars", face).gameObject();
     place(stars, Vec2(0.5f, 1), Vec2(700, 130), Vec2(0, -320));
     for (int i = 0; i < 5; ++i) bubble(stars, "Star", palette::sun, 118, Vec2(float(i - 2) * 135, 0));
@@ -89,7 +87,6 @@ GameObject& addRatingPrompt(GameObject& canvas, const Ref<UISelection>& selectio
     onClick(later, [selection] {
         if (selection) selection->CloseRatingbar();
     });
-    prompt.root->setActive(false);
     return *prompt.root;
 }
 

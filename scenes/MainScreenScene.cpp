@@ -64,22 +64,14 @@ void addStoreLinks(GameObject& canvas, const Ref<MainScreenController>& hub) {
 
 // "Leave Calmbox?", asked by the back key.
 GameObject& addQuitPrompt(GameObject& canvas, const Ref<MainScreenController>& hub) {
-    const Panel prompt = modalCard(canvas, "Quit Prompt", Vec2(900, 560));
+    const Panel prompt = questionCard(canvas, "Quit Prompt", Vec2(900, 560), "Leave Calmbox?",
+                                      "Your toys will be right here when you come back.");
     GameObject& face = *prompt.card;
-    place(title(face, "Heading", "Leave Calmbox?", 72).gameObject(), Vec2(0.5f, 1), Vec2(820, 100), Vec2(0, -70));
-    place(body(face, "Ask", "Your toys will be right here when you come back.").gameObject(), Vec2(0.5f, 1),
-          Vec2(780, 120), Vec2(0, -180));
-    ui::Button& stay = primaryButton(face, "Stay Button", "Stay");
-    place(stay.gameObject(), Vec2(0.5f, 0), Vec2(370, 130), Vec2(-200, 60));
-    onClick(stay, [hub] {
-        if (hub) hub->StayInGame();
-    });
-    ui::Button& quit = quietButton(face, "Quit Button", "Quit");
-    place(quit.gameObject(), Vec2(0.5f, 0), Vec2(370, 130), Vec2(200, 60));
-    onClick(quit, [hub] {
-        if (hub) hub->ConfirmQuit();
-    });
-    prompt.root->setActive(false);
+    const Vec2 buttonSize(370, 130);
+    placeButton(primaryButton(face, "Stay Button", "Stay"), buttonSize, Vec2(-200, 60),
+                callOn(hub, &MainScreenController::StayInGame));
+    placeButton(quietButton(face, "Quit Button", "Quit"), buttonSize, Vec2(200, 60),
+                callOn(hub, &MainScreenController::ConfirmQuit));
     return *prompt.root;
 }
 

@@ -141,6 +141,11 @@ ui::Button& quietButton(GameObject& parent, const std::string& name, const std::
 
 void onClick(ui::Button& button, std::function<void()> action) { button.onClick.addListener(std::move(action)); }
 
+void placeButton(ui::Button& button, Vec2 size, Vec2 position, std::function<void()> action) {
+    place(button.gameObject(), Vec2(0.5f, 0), size, position);
+    onClick(button, std::move(action));
+}
+
 Panel risingDialog(GameObject& canvas, const std::string& name, Vec2 cardSize) {
     GameObject& root = dimmedRoot(canvas, name);
     ui::CanvasGroup& group = root.addComponent<ui::CanvasGroup>();
@@ -158,6 +163,17 @@ Panel risingDialog(GameObject& canvas, const std::string& name, Vec2 cardSize) {
 Panel modalCard(GameObject& canvas, const std::string& name, Vec2 cardSize) {
     GameObject& root = dimmedRoot(canvas, name);
     return {&root, card(root, "Prompt", cardSize, Vec2(0.5f), Vec2(0)).card};
+}
+
+Panel questionCard(GameObject& canvas, const std::string& name, Vec2 cardSize, const std::string& heading,
+                   const std::string& ask) {
+    const Panel prompt = modalCard(canvas, name, cardSize);
+    GameObject& face = *prompt.card;
+    const float width = cardSize.x;
+    place(title(face, "Heading", heading, 70).gameObject(), Vec2(0.5f, 1), Vec2(width - 80, 95), Vec2(0, -70));
+    place(body(face, "Ask", ask).gameObject(), Vec2(0.5f, 1), Vec2(width - 140, 130), Vec2(0, -170));
+    prompt.root->setActive(false);
+    return prompt;
 }
 
 LoadingScreen& progressOverlay(World& world) {

@@ -57,6 +57,14 @@ ui::Button& primaryButton(GameObject& parent, const std::string& name, const std
                           Color color = palette::accent);
 ui::Button& quietButton(GameObject& parent, const std::string& name, const std::string& label);
 void onClick(ui::Button& button, std::function<void()> action);
+// Places `button` at the bottom centre of its parent, `position` above it, and binds `action`.
+void placeButton(ui::Button& button, Vec2 size, Vec2 position, std::function<void()> action);
+// A click action calling `method` on `target` while it lives.
+template <class T> std::function<void()> callOn(const Ref<T>& target, void (T::*method)()) {
+    return [target, method] {
+        if (T* t = target.get()) (t->*method)();
+    };
+}
 
 // A full-screen dialog: a dimmed backdrop and a card ("Sheet") that rises from below while
 // the Animator's bool "IsIn" is true and sinks when it clears; while away it lets presses
@@ -66,6 +74,10 @@ Panel risingDialog(GameObject& canvas, const std::string& name, Vec2 cardSize);
 // A modal prompt that is simply shown or hidden: a dimmed backdrop over the screen (the
 // root) and a centred card.
 Panel modalCard(GameObject& canvas, const std::string& name, Vec2 cardSize);
+// A modal card that asks something: its "Heading" at the top, the question "Ask" below it;
+// hidden until shown.
+Panel questionCard(GameObject& canvas, const std::string& name, Vec2 cardSize, const std::string& heading,
+                   const std::string& ask);
 
 // A white rounded bar of 600 x 36, for filled progress bars of that shape (tint it).
 SpritePtr barSprite();
