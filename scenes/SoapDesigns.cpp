@@ -29,7 +29,7 @@ MeshPtr shapeMesh(const SoapDesign& d) {
     const Vec3 s = d.size;
     switch (d.shape) {
     case SoapDesign::Shape::Bar:
-        return SoftSolids::bar(s, std::min(s.y, s.z) * 0.24f, 0.22f);
+        return SoftSolids::bar(s, std::min(s.y, s.z) * 0.24f, 0.32f);
     case SoapDesign::Shape::Heart:
         return SoftSolids::pillow(SoftSolids::softened(Outline::heart(s.x, 48), 6), s.y, s.y * 0.28f);
     case SoapDesign::Shape::Star:

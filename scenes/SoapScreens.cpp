@@ -52,12 +52,12 @@ LevelComplete& addLevelCompletePanel(World& world, GameController& controller) {
     LevelComplete& panel = root.addComponent<LevelComplete>();
     panel.gameController = controller;
 
-    Panel sheet = card(root, "Card", Vec2(820, 760), Vec2(0.5f, 0), Vec2(0, 260));
+    Panel sheet = card(root, "Card", Vec2(780, 640), Vec2(0.5f, 0), Vec2(0, 150));
     label(*sheet.card, "Title", "Soap finished!", 76, Vec2(0.5f, 1), Vec2(760, 110), Vec2(0, -40), ui::TextAnchor::MiddleCenter);
 
     // The ball: a pale glass disc that fills with gold from the bottom.
-    ui::Image& glass = disc(*sheet.card, "Ball", 330, Color::fromHex(0xfff7e3), Color::fromHex(0xf1e4c8));
-    place(glass.gameObject(), Vec2(0.5f), Vec2(330), Vec2(0, 20));
+    ui::Image& glass = disc(*sheet.card, "Ball", 270, Color::fromHex(0xfff7e3), Color::fromHex(0xf1e4c8));
+    place(glass.gameObject(), Vec2(0.5f), Vec2(270), Vec2(0, 10));
     ui::Image& fill = ui::UiFactory::element("Fill", glass.gameObject()).gameObject().addComponent<ui::Image>();
     ui::RectTransform::of(fill.gameObject()).stretch(Vec4(18));
     fill.sprite = std::make_shared<const Sprite>(SpriteKit::radialGradient(256, Color::fromHex(0xffd66e), kCoinGold));

@@ -75,6 +75,7 @@ public:
     std::string log() const { return readText(folder_.path() / "run.log"); }
     // The preference file as the last run left it.
     nlohmann::json prefs() const { return readJson(folder_.path() / "prefs.json"); }
+    const nlohmann::json& opening() const { return opening_; }
 
     static const nlohmann::json* find(const nlohmann::json& dump, const std::string& name, int index) {
         for (const nlohmann::json& o : dump["objects"])
