@@ -70,8 +70,8 @@ void addBoard(World& world) {
 } // namespace
 
 void buildSimpleDimpleScene(World& world) {
-    // Seen from a little below, so the domes stand out of the board.
-    addToyKit(world, {.camera = CameraPreset::table({0, -4.2f, -11}, {0, -0.4f, 0}, 48), .veskSounds = {"pop"}});
+    // Seen from a little below, so the domes stand out of the board; wide enough for 20:9.
+    addToyKit(world, {.camera = CameraPreset::table({0, -4.2f, -11}, {0, -0.4f, 0}, 60), .veskSounds = {"pop"}});
     addBoard(world);
 }
 
