@@ -34,6 +34,7 @@ struct AppOptions {
     std::string prefsPath; // empty: the per-user data folder's prefs.json
     std::optional<uint64_t> seed;
     std::optional<double> adFillRate; // the simulated ad network's fill rate, 0 to 1
+    std::optional<int> msaaSamples;   // multisampling of the drawn frames; none: the renderer's default
     bool listScenes = false;
 };
 

@@ -68,6 +68,14 @@ const CLI::Validator fillRate(
     },
     "");
 
+const CLI::Validator sampleCount(
+    [](std::string& text) {
+        int value = 0;
+        const bool known = parseWhole(text, value) && (value == 0 || value == 2 || value == 4 || value == 8);
+        return known ? "" : "expected 0 (no multisampling), 2, 4 or 8";
+    },
+    "");
+
 // Unsigned options would otherwise take "-3" as a huge number.
 CLI::Validator wholeNumberFrom(uint64_t lowest) {
     return CLI::Validator(
@@ -92,6 +100,7 @@ struct RawArguments {
     std::string size;
     uint64_t seed = 0;
     double adFillRate = 1;
+    int msaaSamples = 0;
     std::vector<std::string> screenshots;
     std::vector<std::string> dumps;
 };
@@ -127,6 +136,9 @@ void declareOptions(CLI::App& app, AppOptions& o, RawArguments& raw) {
     app.add_option("--ad-fill", raw.adFillRate, "Fill rate of the simulated ad network, 0 to 1 (default: build setting)")
         ->check(fillRate)
         ->type_name("RATE");
+    app.add_option("--msaa", raw.msaaSamples, "Multisampling of drawn frames: 0 (off), 2, 4 or 8 (default: 4)")
+        ->check(sampleCount)
+        ->type_name("N");
     app.add_flag("--list-scenes", o.listScenes, "Print the build's scenes, index and name, one a line, and end");
 }
 
@@ -136,6 +148,7 @@ void applyRaw(const CLI::App& app, const RawArguments& raw, AppOptions& o) {
     if (app.count("--size")) o.size = parseSize(raw.size);
     if (app.count("--seed")) o.seed = raw.seed;
     if (app.count("--ad-fill")) o.adFillRate = raw.adFillRate;
+    if (app.count("--msaa")) o.msaaSamples = raw.msaaSamples;
     o.screenshots = toCaptures(raw.screenshots);
     o.dumps = toCaptures(raw.dumps);
 }

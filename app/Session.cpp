@@ -126,6 +126,7 @@ int runHeadless(World& world, const AppOptions& options, int sceneIndex, FramePl
     HeadlessSettings settings;
     settings.frameSeconds = options.frameSeconds.value_or(kHeadlessDefaultFrameSeconds);
     settings.render = plan.captures.wantsScreenshots();
+    settings.msaaSamples = options.msaaSamples.value_or(settings.msaaSamples);
     std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(world, settings);
     if (!backend) return ExitCode::runFailed;
     // Nobody looks at a headless frame that is not captured.
@@ -137,6 +138,7 @@ int runWindowed(World& world, const AppOptions& options, int sceneIndex, FramePl
     SdlWindowSettings settings;
     settings.size = options.size;
     settings.fixedFrameSeconds = options.frameSeconds;
+    settings.msaaSamples = options.msaaSamples;
     // A run that takes captures is a check: it steps and sizes frames like a headless run,
     // so the same command gives the same pictures with or without a window, on any display.
     if (plan.captures.lastFrame() > 0) {

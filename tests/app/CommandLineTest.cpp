@@ -9,7 +9,7 @@ TEST(CommandLine, HelpListsTheOptionsAndEndsWell) {
     const ProgramResult r = runProgram(TestFolder().path(), "--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--headless", "--scene", "--frames", "--dt", "--size", "--input", "--log",
-                               "--screenshot", "--dump", "--prefs", "--seed", "--ad-fill", "--list-scenes"})
+                               "--screenshot", "--dump", "--prefs", "--seed", "--ad-fill", "--msaa", "--list-scenes"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"--ad-fill 1.5", "--ad-fill"}, BadArguments{"--ad-fill lots", "--ad-fill"},
                       BadArguments{"--ad-fill nan", "--ad-fill"}, BadArguments{"--ad-fill -0.1", "--ad-fill"},
                       BadArguments{"--ad-fill inf", "--ad-fill"},
+                      BadArguments{"--msaa 3", "--msaa"}, BadArguments{"--msaa -4", "--msaa"},
                       BadArguments{"--input .", "Bad input script .: it is a folder, not a script"},
                       BadArguments{"--scene Nowhere", "No scene \"Nowhere\" in the build (scenes: "},
                       BadArguments{"--scene 999", "No scene \"999\""},
@@ -73,6 +74,18 @@ TEST(CommandLine, ABadInputScriptIsRefusedNamingTheLine) {
     const ProgramResult r = runProgram(folder.path(), "--headless --prefs prefs.json --input script.txt");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("Bad input script script.txt, line 4: finger 3 is not down"), std::string::npos) << r.err;
+}
+
+// Multisampling only smooths edges: with it off the frame shows the same scene.
+TEST(CommandLine, MultisamplingOffDrawsTheSameSceneWithHarderEdges) {
+    const TestFolder folder;
+    const std::string run = "--headless --prefs prefs.json --scene Sandbox --frames 2 --screenshot 2:";
+    ASSERT_EQ(runProgram(folder.path(), run + "smooth.png").exitCode, 0);
+    ASSERT_EQ(runProgram(folder.path(), run + "hard.png --msaa 0").exitCode, 0);
+    const Picture smooth(folder.path() / "smooth.png"), hard(folder.path() / "hard.png");
+    ASSERT_TRUE(smooth.loaded() && hard.loaded());
+    EXPECT_FALSE(smooth.samePixels(hard)) << "--msaa reached the renderer";
+    EXPECT_LT(compare(smooth, hard).meanChannelDifference, 2.0) << "edges differ, not the scene";
 }
 
 TEST(CommandLine, AHeadlessRunWithAScriptALogAndASceneIndexEndsWell) {

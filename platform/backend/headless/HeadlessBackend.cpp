@@ -18,7 +18,7 @@ bool HeadlessBackend::attachRenderer() {
         logLine("Headless run: no offscreen GL context, cannot draw");
         return false;
     }
-    if (!world_.system<RenderSystem>().attach(*context_)) {
+    if (!world_.system<RenderSystem>().attach(*context_, RenderSettings{.msaaSamples = settings_.msaaSamples})) {
         logLine("Headless run: the renderer cannot draw on " + context_->description());
         world_.system<RenderSystem>().detach();
         context_.reset();

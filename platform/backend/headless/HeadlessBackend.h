@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/engine/render/GlContext.h"
+#include "platform/engine/render/RenderDevice.h"
 
 namespace cb {
 
@@ -18,6 +19,8 @@ struct HeadlessSettings {
     double frameSeconds = 1.0 / 60.0;
     // Draws every frame offscreen at the world's screen size.
     bool render = false;
+    // Multisampling of the drawn frames (0: none).
+    int msaaSamples = RenderSettings{}.msaaSamples;
 };
 
 class HeadlessBackend {

@@ -46,7 +46,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create(World& world, const S
     std::unique_ptr<GlContext> context = openWindow(settings);
     if (!context) return nullptr;
     std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend(world, settings, std::move(context)));
-    if (!world.system<RenderSystem>().attach(*backend->context_)) {
+    RenderSettings render;
+    render.msaaSamples = settings.msaaSamples.value_or(render.msaaSamples);
+    if (!world.system<RenderSystem>().attach(*backend->context_, render)) {
         logLine("Window: the renderer cannot draw on " + backend->context_->description());
         return nullptr;
     }

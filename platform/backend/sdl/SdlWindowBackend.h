@@ -26,6 +26,8 @@ struct SdlWindowSettings {
     std::optional<bool> mouseAsTouch;
     // A fixed frame time (repeatable automated runs); none: the real time between frames.
     std::optional<double> fixedFrameSeconds;
+    // Multisampling of the drawn frames (0: none); none: the renderer's default.
+    std::optional<int> msaaSamples;
 };
 
 class SdlWindowBackend {
