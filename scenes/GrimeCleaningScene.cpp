@@ -14,7 +14,7 @@ namespace cb {
 
 namespace {
 
-constexpr Vec2 kPanelSize{8.5f, 14.0f};
+constexpr Vec2 kPanelSize{5.0f, 8.4f};
 constexpr int kGrimeTexels = 192; // 36,864 texels of grime: 1,100 left is about 3 %
 
 GameObject& addMesh(World& world, const std::string& name, Transform& parent, MeshPtr mesh, Color color,
@@ -29,7 +29,7 @@ GameObject& addMesh(World& world, const std::string& name, Transform& parent, Me
 // The sponge sits on the surface at its own origin; its first child is the foam.
 GameObject& addSponge(World& world) {
     GameObject& sponge = world.createObject("Sponge");
-    sponge.transform().setPosition({2.2f, 0.01f, -4.0f});
+    sponge.transform().setPosition({1.6f, 0.01f, -3.2f});
     Transform& body = sponge.transform();
     GameObject& foam = world.createObject("Foam", &body);
     const Vec3 bubbles[] = {{-0.5f, 0.08f, 0.45f}, {0.1f, 0.1f, 0.5f}, {0.55f, 0.07f, 0.4f},
@@ -48,6 +48,7 @@ GameObject& addSponge(World& world) {
     wipe.hardness = 0.55f;
     wipe.strength = 0.45f;
     wipe.probe = 0.5f;
+    wipe.whilePointerHeld = true;
     return sponge;
 }
 

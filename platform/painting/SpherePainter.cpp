@@ -6,6 +6,7 @@
 namespace cb {
 
 bool SpherePainter::findSurface(Ray& ray, float& reach) const {
+    if (whilePointerHeld && !world().input().pointerHeld()) return false;
     if (hitMethod == PaintHitMethod::PointerRay) {
         const Camera* camera = Camera::main(world());
         if (!camera || !world().input().pointerHeld()) return false;

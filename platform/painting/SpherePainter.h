@@ -23,6 +23,8 @@ public:
     PaintHitMethod hitMethod = PaintHitMethod::ContactPoint;
     // ContactPoint: how far above the point the search for the surface starts.
     float probe = 0.5f;
+    // Paints only while the primary pointer is held (a sponge resting on the dirt wipes nothing).
+    bool whilePointerHeld = false;
 
     PaintBrush brush() const { return {color, radius, hardness, strength, mode}; }
 
