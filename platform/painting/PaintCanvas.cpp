@@ -133,10 +133,15 @@ void PaintCanvas::paintCircle(Vec2 uv, const PaintBrush& brush, float radiusUv, 
     const Vec2 radius = Vec2(radiusUv) * size;
     uint8_t* bytes = image_->bytes().data();
     const Image& under = revealImage ? *revealImage : *startImage;
-    for (int y = rect.from.y; y < rect.to.y; ++y)
+    const float strength = brush.strength * brush.color.a;
+    for (int y = rect.from.y; y < rect.to.y; ++y) {
+        const float dy = (float(y) + 0.5f - centre.y) / radius.y;
+        if (dy * dy >= 1) continue;
         for (int x = rect.from.x; x < rect.to.x; ++x) {
-            const Vec2 offset = (Vec2(float(x) + 0.5f, float(y) + 0.5f) - centre) / radius;
-            const float weight = brushFalloff(glm::length(offset), brush.hardness) * brush.strength * brush.color.a;
+            const float dx = (float(x) + 0.5f - centre.x) / radius.x;
+            const float squared = dx * dx + dy * dy;
+            if (squared >= 1) continue; // outside the circle: the square root only inside it
+            const float weight = brushFalloff(std::sqrt(squared), brush.hardness) * strength;
             if (weight <= 0) continue;
             uint8_t* texel = bytes + (size_t(y) * size_t(width) + size_t(x)) * 4;
             const Color to = targetOf(brush, texel, under, x, y);
@@ -145,6 +150,7 @@ void PaintCanvas::paintCircle(Vec2 uv, const PaintBrush& brush, float radiusUv, 
             texel[2] = blendByte(texel[2], to.b, weight);
             texel[3] = blendByte(texel[3], to.a, weight);
         }
+    }
 }
 
 void PaintCanvas::clear() {

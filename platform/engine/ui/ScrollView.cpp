@@ -119,6 +119,12 @@ bool ScrollView::pointerMoved(Vec2 screenPoint) {
 
 void ScrollView::pointerReleased() { pressed_ = dragging_ = false; }
 
+// g++ 12 at -O3 reports a dangling read of `offset` inside glm's inlined vector operators in
+// this function; there is none (every value here is a local Vec2 copied by value).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
 void ScrollView::onUpdate() {
     const float dt = float(world().time().unscaledDeltaTime);
     if (dt <= 0.0f) return;
@@ -130,6 +136,9 @@ void ScrollView::onUpdate() {
     }
     lastOffset_ = scrollOffset();
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void ScrollView::glide(float dt) {
     const Vec2 range = scrollRange();
