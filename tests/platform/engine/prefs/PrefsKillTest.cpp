@@ -24,8 +24,8 @@ namespace {
 constexpr int kRounds = 150;
 // Enough keys that a write takes a while, so kills land inside writes too.
 constexpr int kKeysPerSnapshot = 50;
-// Counted from the moment the child has loaded its store, so slow process start-up (sanitizers)
-// does not eat the window.
+// Counted from the moment the child has loaded its store and written once, so slow process
+// start-up (sanitizers) does not eat the window.
 constexpr int kMaxKillDelayMicros = 8000;
 
 void setSnapshot(PrefsStore& store, int generation) {
@@ -37,9 +37,13 @@ void setSnapshot(PrefsStore& store, int generation) {
 // Runs in the child; it only ever ends by the parent's SIGKILL (the bound only stops a runaway).
 [[noreturn]] void changeAndFlushUntilKilled(const std::string& path, int readyPipe) {
     PrefsStore store(path);
+    int generation = store.getInt("generation");
+    // One whole write first: on a slow (sanitized, loaded) machine the kills would otherwise
+    // mostly land before it and test nothing.
+    setSnapshot(store, ++generation);
+    store.flushAndWait();
     const char ready = 1;
     if (::write(readyPipe, &ready, 1) != 1) ::_exit(2);
-    int generation = store.getInt("generation");
     for (int step = 0; step < 1'000'000; ++step) {
         setSnapshot(store, ++generation);
         if (step % 2 == 0) {
