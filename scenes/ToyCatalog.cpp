@@ -10,6 +10,7 @@
 #include "scenes/FlowerScene.h"
 #include "scenes/GrimeCleaningScene.h"
 #include "scenes/MemoryTilesScene.h"
+#include "scenes/NailPaintingScene.h"
 #include "scenes/NumberSlideScene.h"
 #include "scenes/NutBoltScene.h"
 #include "scenes/PeaPodScene.h"
@@ -59,6 +60,8 @@ const std::vector<MenuEntry>& toyCatalog() {
          buildChalkboardScene},
         {"PencilSketch", "Pencil sketch", "Sketch on soft paper with a pencil that follows your finger.",
          Color::fromHex(0xffc93d), buildPencilSketchScene},
+        {"NailPainting", "Nail painting", "Paint each nail in a colour you pick, or a surprise one.",
+         Color::fromHex(0xff7aa8), buildNailPaintingScene},
         {"ButtonBoard", "Button board", "Click, hold and bounce a panel of buttons.", Color::fromHex(0xc9d3f2),
          buildButtonBoardScene},
         {"FidgetBoard", "Fidget board", "Flip switches, push buttons, slide the lever, twist the knob.",
