@@ -22,8 +22,9 @@ namespace {
 // the screen; the brush slides at a fixed height just over the nails.
 const Color kSkin = Color::fromHex(0xf1c6a8);
 const Color kNailPink = Color::fromHex(0xf7d4d6);
-const Color kTable = Color::fromHex(0xe9dccd);
+const Color kTable = Color::fromHex(0xcfe3dc); // a soft towel on the table
 constexpr float kTipHeight = 0.9f;
+constexpr float kBrushLean = 38; // degrees: the handle leans away from the viewer
 const std::vector<Color> kPolish = {Color::fromHex(0xe0344f), Color::fromHex(0xff7aa8), Color::fromHex(0xa35df0),
                                     Color::fromHex(0x3c8ef0), Color::fromHex(0x2fbf8f), Color::fromHex(0xffc23d)};
 
@@ -40,7 +41,7 @@ const Finger kFingers[] = {
     {"Ring Finger", {-0.48f, -5.45f}, 2.55f, 0.36f, -3},
     {"Middle Finger", {0.4f, -5.4f}, 2.75f, 0.38f, 1},
     {"Index Finger", {1.26f, -5.5f}, 2.45f, 0.37f, 6},
-    {"Thumb", {1.95f, -7.2f}, 2.3f, 0.41f, 42},
+    {"Thumb", {1.7f, -7.5f}, 2.15f, 0.41f, 36},
 };
 
 GameObject& addPart(World& world, const std::string& name, Transform* parent, MeshPtr mesh, Color colour,
@@ -80,11 +81,12 @@ std::shared_ptr<const Image> bareNailImage() {
             // A paler free edge at the tip (+z, high v) and a soft lunula at the base.
             const float v = float(y) / float(image->height() - 1);
             const float edge = std::clamp((v - 0.82f) / 0.06f, 0.0f, 1.0f);
-            const float glow = 0.04f * std::sin(float(x) * 0.4f + float(y) * 0.13f);
+            const float lunula = std::clamp(1 - glm::length(Vec2(float(x) / 63 - 0.5f, v * 1.6f)) / 0.45f, 0.0f, 1.0f);
+            const float pale = std::max(edge * 0.6f, lunula * 0.35f);
             Color c = kNailPink;
-            c.r += (1 - c.r) * (edge * 0.6f) + glow;
-            c.g += (1 - c.g) * (edge * 0.6f) + glow;
-            c.b += (1 - c.b) * (edge * 0.6f) + glow;
+            c.r += (1 - c.r) * pale;
+            c.g += (1 - c.g) * pale;
+            c.b += (1 - c.b) * pale;
             image->setPixel(x, y, c);
         }
     return image;
@@ -122,8 +124,9 @@ void addHand(World& world) {
     Transform& wrist = addPart(world, "Wrist", &hand.transform(), MeshKit::capsule(1.2f, 4.0f, 28, 6), kSkin,
                                ArtPalette::silicone)
                            .transform();
-    wrist.setLocalPosition({0.1f, 0.6f, -9.6f});
+    wrist.setLocalPosition({0.1f, 0.4f, -10.2f});
     wrist.setLocalEulerAngles({90, 0, 0});
+    wrist.setLocalScale({1, 1, 0.42f}); // flattened: the forearm lies as low as the palm
     for (const Finger& finger : kFingers) addFinger(world, hand.transform(), finger);
 }
 
@@ -137,7 +140,7 @@ void addTable(World& world) {
 GameObject& addBrushPart(World& world, Transform& brush, const std::string& name, MeshPtr mesh, Color colour,
                          const MaterialLook& look, float along) {
     GameObject& part = addPart(world, name, &brush, std::move(mesh), colour, look);
-    part.transform().setLocalEulerAngles({-28, 0, 0});
+    part.transform().setLocalEulerAngles({kBrushLean, 0, 0});
     part.transform().setLocalPosition(part.transform().up() * along);
     return part;
 }
@@ -185,8 +188,9 @@ void addColourButtons(World& world, BrushPaintMovement& brush) {
 } // namespace
 
 void buildNailPaintingScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::table({0, 14.5f, -9.0f}, {0, 0, -5.2f}, 42),
+    addToyKit(world, {.camera = CameraPreset::table({0.2f, 16.5f, -10.2f}, {0.2f, 0, -6.6f}, 42),
                       .clearColor = kTable,
+                      .background = false,
                       .veskSounds = {"dip", "dipPaint"}});
     addTable(world);
     addHand(world);
