@@ -51,6 +51,17 @@ ui::Image& addImage(GameObject& parent, const std::string& name, SpritePtr sprit
     return image;
 }
 
+// The shared rounded shape, painted in the accent colour.
+SpritePtr outlineSprite() {
+    static const SpritePtr sprite = [] {
+        const Sprite& white = *ui::UiFactory::roundedSprite();
+        Sprite accent = SpriteKit::roundedRect(IVec2(int(white.image->width()), int(white.image->height())),
+                                               ui::UiFactory::roundedBorder().x, palette::accent);
+        return std::make_shared<const Sprite>(std::move(accent));
+    }();
+    return sprite;
+}
+
 void addHeader(GameObject& canvas, ShopManager& shop) {
     ui::Image& header = ui::UiFactory::panel("Header", canvas, palette::surface);
     ui::RectTransform& rect = ui::RectTransform::of(header.gameObject());
@@ -82,8 +93,10 @@ KnifeButton& addKnifeCard(GameObject& grid, int index, ShopManager& shop) {
     place(card, {0.5f, 1}, kCardSize,
           {(float(column) - 1) * (kCardSize.x + kCardGap), -float(row) * (kCardSize.y + kCardGap)});
     KnifeButton& knife = card.addComponent<KnifeButton>();
-    ui::Image& contour = ui::UiFactory::panel("Contour", card, palette::accent);
-    ui::RectTransform::of(contour.gameObject()).stretch(Vec4(-9));
+    // The outline's colour is in its sprite: SetSelected tints it white with an alpha.
+    ui::Image& contour = ui::UiFactory::panel("Contour", card, Color(1, 1, 1, 1));
+    contour.sprite = outlineSprite();
+    ui::RectTransform::of(contour.gameObject()).stretch(Vec4(-12));
     contour.raycastTarget = false;
     knife.contour = &contour;
     ui::Image& face = ui::UiFactory::panel("Card", card, palette::track);
