@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/soap/SoapTestSupport.h"
 
@@ -176,7 +177,9 @@ TEST_F(ShopTest, AddRewardAddsFiveHundredAndSaturatesAtTheLargestBalance) {
 }
 
 TEST(ShopRelaunchTest, UnlockedKnivesAndTheBalanceSurviveARelaunch) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "calmbox-shop-relaunch";
+    // One folder per process: other test programs may run this test at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("calmbox-shop-relaunch-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string prefs = (folder / "prefs.json").string();
