@@ -7,6 +7,7 @@
 #include "platform/engine/core/TestWorld.h"
 #include "scenes/ChalkboardScene.h"
 #include "scenes/GrimeCleaningScene.h"
+#include "scenes/NailPaintingScene.h"
 #include "scenes/PencilSketchScene.h"
 #include "scenes/SandDrawingScene.h"
 
@@ -39,6 +40,7 @@ BENCHMARK(BM_DrawingFrame<cb::buildSandDrawingScene>)->Name("BM_SandDrawingFrame
 BENCHMARK(BM_DrawingFrame<cb::buildGrimeCleaningScene>)->Name("BM_GrimeCleaningFrame")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawingFrame<cb::buildChalkboardScene>)->Name("BM_ChalkboardFrame")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawingFrame<cb::buildPencilSketchScene>)->Name("BM_PencilSketchFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawingFrame<cb::buildNailPaintingScene>)->Name("BM_NailPaintingFrame")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
