@@ -1,6 +1,7 @@
 #pragma once
-// The pop-it board designs: where the bubbles sit, the board's outline and its palette,
-// and the builder that turns a design into a board object tree (slab, dimples, bubbles).
+// The pop-it board designs: where the bubbles sit, the sheet's outline and its colours, and
+// the builder that turns a design into a board object tree: one moulded silicone sheet (its
+// side wall, raised rim and recessed floor), a dimple beneath every bubble, and the bubbles.
 #include <string>
 #include <vector>
 
@@ -10,19 +11,23 @@ namespace cb {
 
 struct PopitBoardDesign {
     std::string name;
-    std::vector<cb::Vec2> outline;  // the silicone slab, counter-clockwise, world units
+    std::vector<cb::Vec2> outline;  // the sheet, counter-clockwise, world units
+    std::vector<cb::Vec2> floor;    // the recess inside the rim, counter-clockwise
     std::vector<cb::Vec2> bubbles;  // bubble centres on the plane z = 0
-    std::vector<cb::Color> palette; // bubble colours, one per row from the top
-    cb::Color slab;
-    float bubbleDiameter = 0.9f;
+    std::vector<cb::Color> palette; // one hue for the whole sheet, or one per row from the top (a convex sheet)
+    float bubbleDiameter = 0.86f;   // drawn; each bubble's box collider is as wide
 };
 
-// Three designs: a rainbow square, a heart and a honeycomb hexagon.
+// Three designs: a soft rainbow square, a heart and a honeycomb hexagon.
 std::vector<PopitBoardDesign> popitBoardDesigns();
 
-// Builds an inactive board under `parent`: the slab mesh, a pressed dimple beneath every
-// bubble, and the bubbles (sprite, 2D box collider, tag "obj") as direct children of its
-// "Popits" object, driven by a Popit2D on the board's root.
+// The size of the box around every design, centred on the origin: what the camera keeps on screen.
+cb::Vec2 popitBoardsExtent();
+
+// Builds an inactive board under `parent`: the sheet meshes, a dimple beneath every bubble,
+// and the bubbles (2D box collider, tag "obj", their dome sprite on a child "Dome") as direct
+// children of its "Popits" object, driven by a Popit2D on the board's root and shown by its
+// PopitPressFeel.
 cb::GameObject& buildPopitBoard(cb::World& world, const PopitBoardDesign& design, cb::Transform* parent);
 
 } // namespace cb

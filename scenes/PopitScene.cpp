@@ -19,8 +19,7 @@ void addBoards(cb::World& world) {
 } // namespace
 
 void buildPopitScene(cb::World& world) {
-    // The widest board fills a 9:16 screen with a margin.
-    addToyKit(world, {.camera = CameraPreset::board(7.2f, Vec2(0, 0.4f)), .sounds = {"pop"}});
+    addToyKit(world, {.camera = CameraPreset::boardFit(popitBoardsExtent()), .sounds = {"pop"}});
     addBoards(world);
 }
 

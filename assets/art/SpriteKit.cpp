@@ -69,7 +69,65 @@ void paintDimple(ImagePainter& p, float radius, Color base) {
               r * 0.15f, BlendMode::Atop);
 }
 
+// The dome shares the sheet's colour: it reads as raised through its light and its contact
+// shade, not through an outline. Matte: one broad, soft sheen and no sharp spark.
+void paintSiliconeDome(ImagePainter& p, float radius, Color base) {
+    const Vec2 c(float(p.width()) * 0.5f);
+    const float r = radius;
+    p.circle(c + r * Vec2(0.07f, -0.10f), r * 1.0f, Paint::solid(withAlpha(darken(base, 0.5f), 0.45f)), r * 0.22f);
+    p.circle(c, r, Paint::radial(c + r * Vec2(-0.32f, 0.36f), r * 1.55f, lighten(base, 0.30f), darken(base, 0.20f)), 1.2f);
+    p.crescent(c, r, c + r * Vec2(-0.10f, 0.12f), r, Paint::solid(withAlpha(lighten(base, 0.40f), 0.40f)), r * 0.18f,
+               BlendMode::Atop);
+    p.ellipse(c + r * Vec2(-0.30f, 0.36f), r * Vec2(0.40f, 0.24f), 40.0f, Paint::solid(withAlpha(kWhite, 0.38f)),
+              r * 0.30f, BlendMode::Atop);
+}
+
+// The popped hollow: the lip catches the light on its upper left, the wall below it is in
+// shade, the floor sits darker than the sheet and its lower-right wall is lit.
+void paintSiliconeHollow(ImagePainter& p, float radius, Color base) {
+    const Vec2 c(float(p.width()) * 0.5f);
+    const float r = radius;
+    const Vec2 upLeft = c + r * Vec2(-0.7f, 0.7f), downRight = c + r * Vec2(0.7f, -0.7f);
+    p.circle(c, r, Paint::linear(upLeft, downRight, lighten(base, 0.28f), darken(base, 0.10f)), 1.2f);
+    const float hollow = r * 0.88f;
+    p.circle(c, hollow, Paint::linear(upLeft, downRight, darken(base, 0.34f), darken(base, 0.14f)), 1.2f);
+    p.crescent(c, hollow, c + r * Vec2(0.16f, -0.18f), hollow, Paint::solid(withAlpha(darken(base, 0.9f), 0.55f)),
+               r * 0.26f, BlendMode::Atop);
+    p.crescent(c, hollow, c + r * Vec2(-0.12f, 0.14f), hollow, Paint::solid(withAlpha(lighten(base, 0.35f), 0.55f)),
+               r * 0.18f, BlendMode::Atop);
+}
+
+// Sprite names of a press flip-book: raised, in between, pressed.
+struct PressNames {
+    const char* raised;
+    const char* between;
+    const char* pressed;
+};
+using PaintRound = void (*)(ImagePainter&, float radius, Color base);
+
+// One frame of a round piece pressed from `paintRaised` (0) into `paintPressed` (1).
+Sprite pressFrame(const PressNames& names, PaintRound paintRaised, PaintRound paintPressed, int diameter, Color base,
+                  float press, float pixelsPerUnit) {
+    diameter = checkedSide(names.raised, diameter);
+    press = std::clamp(press, 0.0f, 1.0f);
+    const int side = bubbleCanvas(diameter);
+    const float radius = float(diameter) * 0.5f - 1.0f;
+    ImagePainter raised(side, side);
+    if (press < 1.0f) paintRaised(raised, radius, base);
+    if (press <= 0.0f) return makeSprite(names.raised, raised, pixelsPerUnit);
+    ImagePainter pressed(side, side);
+    paintPressed(pressed, radius, base);
+    if (press >= 1.0f) return makeSprite(names.pressed, pressed, pixelsPerUnit);
+    raised.mix(pressed, press);
+    return makeSprite(names.between, raised, pixelsPerUnit);
+}
+
 } // namespace
+
+Sprite SpriteKit::siliconeDome(int diameter, Color base, float press, float pixelsPerUnit) {
+    return pressFrame({"siliconeDome", "siliconeDome", "siliconeDome"}, paintSiliconeDome, paintSiliconeHollow, diameter,
+                      base, press, pixelsPerUnit);
+}
 
 Sprite SpriteKit::circle(int diameter, Color color, float pixelsPerUnit) {
     diameter = checkedSide("circle", diameter);
@@ -136,18 +194,7 @@ Sprite SpriteKit::bubble(int diameter, Color base, float pixelsPerUnit) { return
 Sprite SpriteKit::dimple(int diameter, Color base, float pixelsPerUnit) { return bubbleFrame(diameter, base, 1.0f, pixelsPerUnit); }
 
 Sprite SpriteKit::bubbleFrame(int diameter, Color base, float press, float pixelsPerUnit) {
-    diameter = checkedSide("bubble", diameter);
-    press = std::clamp(press, 0.0f, 1.0f);
-    const int side = bubbleCanvas(diameter);
-    const float radius = float(diameter) * 0.5f - 1.0f;
-    ImagePainter raised(side, side);
-    if (press < 1.0f) paintBubble(raised, radius, base);
-    if (press <= 0.0f) return makeSprite("bubble", raised, pixelsPerUnit);
-    ImagePainter pressed(side, side);
-    paintDimple(pressed, radius, base);
-    if (press >= 1.0f) return makeSprite("dimple", pressed, pixelsPerUnit);
-    raised.mix(pressed, press);
-    return makeSprite("bubbleFrame", raised, pixelsPerUnit);
+    return pressFrame({"bubble", "bubbleFrame", "dimple"}, paintBubble, paintDimple, diameter, base, press, pixelsPerUnit);
 }
 
 Sprite SpriteKit::button(IVec2 size, Color base, float pixelsPerUnit) {

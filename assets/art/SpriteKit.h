@@ -40,6 +40,12 @@ public:
     static Sprite dimple(int diameter, Color base, float pixelsPerUnit = kPixelsPerUnit);
     // In between for flip-books: press 0 is bubble(), 1 is dimple().
     static Sprite bubbleFrame(int diameter, Color base, float press, float pixelsPerUnit = kPixelsPerUnit);
+    // A matte silicone dome rising out of a sheet of the same `base` colour (no drop shadow:
+    // a tight contact shade where it meets the sheet), for boards seen face on. Press 0 is
+    // the raised dome, 1 the popped hollow (inner shadow on the upper-left wall, a floor darker
+    // than the sheet); between them a cross-fade for the press's flip-book. Same image size
+    // and pivot at every press; the dome's drawn radius is diameter / 2 - 1 pixels.
+    static Sprite siliconeDome(int diameter, Color base, float press, float pixelsPerUnit = kPixelsPerUnit);
     // A rounded, softly lit push button with its shadow, for boards and menus.
     static Sprite button(IVec2 size, Color base, float pixelsPerUnit = kPixelsPerUnit);
 

@@ -43,6 +43,25 @@ void BM_PopitFrameTenFingers(benchmark::State& state) {
 }
 BENCHMARK(BM_PopitFrameTenFingers)->Unit(benchmark::kMicrosecond);
 
+// Ten fingers pop ten bubbles every frame: the board is shown full again before each frame,
+// so ten presses (squash, ripple, dust) and the lifts of the domes around them run at once.
+void BM_PopitFramePressAnimationsTenFingers(benchmark::State& state) {
+    cb::TestWorld world;
+    world.addScene("Popit", cb::buildPopitScene);
+    world.openScene(0);
+    world.step(2);
+    std::vector<Popit2D*> boards;
+    for (Popit2D* board : world.findObjectsOfType<Popit2D>()) boards.push_back(board);
+    putTenFingersDown(world);
+    int frame = 0;
+    for (auto _ : state) {
+        for (Popit2D* board : boards) board->EnablePopit();
+        wiggle(world, frame++);
+        world.step();
+    }
+}
+BENCHMARK(BM_PopitFramePressAnimationsTenFingers)->Unit(benchmark::kMicrosecond);
+
 void BM_PopitStressBoardThousandBubbles(benchmark::State& state) {
     cb::TestWorld world;
     cb::PopitBoardDesign design = cb::popitBoardDesigns().front();

@@ -8,7 +8,7 @@
 
 namespace {
 void playPop() {
-    if (SoundManager* library = SoundManager::Instance.get()) library->PlayOneShot("pop", 1.0f);
+    if (SoundManager* library = SoundManager::Instance.get()) library->PlayOneShotVaried("pop", 1.0f);
 }
 } // namespace
 

@@ -156,10 +156,10 @@ void ParticleSystem::moveParticles(float dt) {
 }
 
 void ParticleSystem::simulate(float dt) {
-    if (!playing_ || dt < 0.0f) return;
-    advanceCycle(dt);
-    moveParticles(dt);
-    if (!emitting_ && particles_.empty()) playing_ = false;
+    if (dt < 0.0f) return;
+    if (playing_) advanceCycle(dt);
+    moveParticles(dt); // particles emitted while stopped live out their lifetime too
+    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
 Color ParticleSystem::colorAt(float t) const {

@@ -47,6 +47,24 @@ TEST_F(ParticleSystemTest, BurstsFireOncePerCycle) {
     EXPECT_EQ(p.particleCount(), 13);
 }
 
+// A one-off puff: emitted without playing, the particles still move, age and go.
+TEST_F(ParticleSystemTest, ParticlesEmittedWhileStoppedLiveOutTheirLifetime) {
+    auto& p = quietSystem();
+    p.startSpeed = 1.0f;
+    p.startLifetime = 0.5f;
+    p.emit(4);
+    ASSERT_EQ(p.particleCount(), 4);
+    std::vector<ParticleSystem::Particle> live;
+    world.step(2);
+    p.getParticles(live);
+    ASSERT_EQ(live.size(), 4u);
+    EXPECT_GT(live[0].age, 0.15f);
+    EXPECT_GT(glm::length(live[0].position - p.transform().position()), 0.1f);
+    world.step(4);
+    EXPECT_EQ(p.particleCount(), 0);
+    EXPECT_FALSE(p.isPlaying());
+}
+
 TEST_F(ParticleSystemTest, StopLetsParticlesFinishAndPlayingEndsWithTheLast) {
     auto& p = quietSystem();
     p.bursts = {{0.0f, 4}};
