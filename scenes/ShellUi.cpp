@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/art/SpriteKit.h"
+#include "platform/engine/ui/Modal.h"
 #include "shell/LoadingScreen.h"
 
 namespace cb::shellui {
@@ -36,6 +37,7 @@ GameObject& dimmedRoot(GameObject& canvas, const std::string& name) {
     Image& backdrop = ui::UiFactory::element("Backdrop", root.gameObject()).gameObject().addComponent<Image>();
     ui::RectTransform::of(backdrop.gameObject()).stretch();
     backdrop.color = kDim;
+    ui::Modal::make(root.gameObject());
     return root.gameObject();
 }
 

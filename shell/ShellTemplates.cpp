@@ -4,6 +4,7 @@
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/ui.h"
+#include "platform/engine/ui/Modal.h"
 
 #include "assets/art/MeshKit.h"
 #include "assets/art/SpriteKit.h"
@@ -148,6 +149,7 @@ void buildSettingsOverlay(GameObject& root, const SettingsOverlayOptions& option
     place(dialog.gameObject(), Vec2(1), Vec2(dialogWidth, 4 * (kDialogButton + kGap) + kGap),
           Vec2(-kMargin - (kRoundButton - dialogWidth) / 2, -kMargin - kRoundButton - kGap));
     addDialogButtons(dialog.gameObject(), controller);
+    Modal::make(dialog.gameObject());
     dialog.gameObject().setActive(false);
 
     controller.musicOb = &addMusic(root, options.musicVolume);
@@ -260,6 +262,7 @@ Setting& addSettingPanel(GameObject& canvas) {
         switchRow(panel.gameObject(), "Vibration", -300, ShellIcons::vibration(), ShellIcons::vibrationOff());
     addMusicVolume(panel.gameObject(), -440);
 
+    Modal::make(panel.gameObject());
     Setting& setting = panel.gameObject().addComponent<Setting>();
     Animator& animator = panel.gameObject().addComponent<Animator>();
     animator.controller = slideController();

@@ -25,7 +25,7 @@ public:
     static constexpr const char* kBannerName = "Test ad banner";
     // Canvas sorting orders: above any game canvas; a full-screen picture above the banner.
     static constexpr int kBannerSortingOrder = 30000;
-    static constexpr int kFullScreenSortingOrder = 30001;
+    static constexpr int kFullScreenSortingOrder = 30100; // above modal panels too
 
     // A full-screen advertisement: backdrop, and a card with the mark, `title` and a caption.
     static GameObject& openFullScreen(World& world, const std::string& title, const std::string& caption);

@@ -215,5 +215,68 @@ TEST(MainSceneTest, OffersOnlyTheToysInTheBuild) {
     EXPECT_EQ(hint->getComponent<ui::Text>()->text, "New toys are on their way");
 }
 
+// What the player sees: the scene of every frame that is drawn (a frame whose scene is on
+// its way out is not), and whether the progress overlay covered it.
+class ShownFrames : public EngineSystem {
+public:
+    using EngineSystem::EngineSystem;
+    int order() const override { return 2000; } // after drawing
+    void render() override {
+        if (world().sceneChangePending()) return;
+        const GameObject* overlay = world().find("Loading Overlay");
+        shown.push_back({world().activeScene().name(), overlay && overlay->activeInHierarchy()});
+    }
+    struct Frame {
+        std::string scene;
+        bool covered = false;
+    };
+    std::vector<Frame> shown;
+};
+
+TEST_F(ShellFlowTest, ALaterLaunchDrawsNoConsentScreenAtAll) {
+    for (const char* key : {"privacyAccepted", "AgeConsent", "GDPR"}) t.world.prefs().setInt(key, 1);
+    ShownFrames& frames_ = t.world.system<ShownFrames>();
+    t.world.openScene(0);
+    frames_.shown.clear();
+    frames(3);
+    ASSERT_FALSE(frames_.shown.empty());
+    EXPECT_EQ(frames_.shown.front().scene, "StartupLoading");
+    for (const ShownFrames::Frame& f : frames_.shown) {
+        EXPECT_NE(f.scene, "Gate");
+        EXPECT_NE(f.scene, "AgeConsent");
+    }
+    EXPECT_TRUE(PrivacyPolicy::GameStarted) << "the gate still started";
+}
+
+// The overlay before a toy holds the new scene back (a scene switch) and the way home holds
+// a background load: in neither is the old screen drawn undimmed once the overlay showed.
+TEST_F(ShellFlowTest, OnceTheProgressOverlayShowsTheOldScreenIsNeverDrawnUncovered) {
+    const auto expectCoveredToTheEnd = [](const std::vector<ShownFrames::Frame>& shown, const std::string& old) {
+        bool covered = false;
+        for (const ShownFrames::Frame& f : shown) {
+            if (f.scene != old) break;
+            if (covered) {
+                EXPECT_TRUE(f.covered) << old << " drawn undimmed after its overlay";
+            }
+            covered = covered || f.covered;
+        }
+        EXPECT_TRUE(covered) << old;
+    };
+    t.world.openScene(t.world.sceneIndex("Main"));
+    frames(2);
+    ShownFrames& shown = t.world.system<ShownFrames>();
+    tap("Play Button", "Start Screen");
+    tap("Card", "Pop it Button");
+    shown.shown.clear();
+    tap("Play Button", "Pop it Panel");
+    ASSERT_TRUE(reachScene("Popit"));
+    expectCoveredToTheEnd(shown.shown, "Main");
+
+    shown.shown.clear();
+    tap("Home Button", "Home Canvas");
+    ASSERT_TRUE(reachScene("Main"));
+    expectCoveredToTheEnd(shown.shown, "Popit");
+}
+
 } // namespace
 } // namespace cb

@@ -57,6 +57,7 @@ void Input::beginFrame() {
     held_ = down_ && !released_;
     queued_.insert(queued_.begin(), deferred.begin(), deferred.end());
     consumed_ = false;
+    pointerHidden_ = false;
     hideSuppressed();
 }
 
@@ -86,6 +87,13 @@ void Input::consume() {
     for (const Touch& t : visibleTouches_)
         if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) suppressedFingers_.push_back(t.fingerId);
     visibleTouches_.clear();
+}
+
+void Input::consumeTouch(int fingerId) {
+    const auto it = std::find_if(visibleTouches_.begin(), visibleTouches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    if (it == visibleTouches_.end()) return;
+    if (it->phase != TouchPhase::Ended && it->phase != TouchPhase::Canceled) suppressedFingers_.push_back(fingerId);
+    visibleTouches_.erase(it);
 }
 
 namespace {
@@ -161,7 +169,7 @@ void Input::reset() {
     touches_.clear();
     visibleTouches_.clear();
     suppressedFingers_.clear();
-    pointerSuppressed_ = consumed_ = false;
+    pointerSuppressed_ = consumed_ = pointerHidden_ = false;
     released_ = down_;
     pressed_ = held_ = down_ = false;
     keys_.clear();

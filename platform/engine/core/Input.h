@@ -55,9 +55,9 @@ public:
     // Gameplay: state of the current frame.
     const std::vector<Touch>& touches() const { return visibleTouches_; }
     int touchCount() const { return int(visibleTouches_.size()); }
-    bool pointerPressedThisFrame() const { return pressed_ && !consumed_; }
-    bool pointerHeld() const { return held_ && !consumed_; }
-    bool pointerReleasedThisFrame() const { return released_ && !consumed_; }
+    bool pointerPressedThisFrame() const { return pressed_ && !consumed_ && !pointerHidden_; }
+    bool pointerHeld() const { return held_ && !consumed_ && !pointerHidden_; }
+    bool pointerReleasedThisFrame() const { return released_ && !consumed_ && !pointerHidden_; }
     Vec2 pointerPosition() const { return pointerPos_; }
     Vec3 pointerScreenPoint() const { return {pointerPos_, 0}; }
     bool keyPressedThisFrame(Key k) const;
@@ -69,6 +69,11 @@ public:
     // Hides this frame's pointer, touches and keys from every later reader, and keeps the
     // gestures under way hidden until they end (a full-screen overlay took them).
     void consume();
+    // Hides one finger from every later reader, this frame and until it lifts.
+    void consumeTouch(int fingerId);
+    // Hides the primary pointer's press, hold and release from every later reader, for the
+    // rest of this frame only (the reader that hid it keeps following it next frame).
+    void hidePointerThisFrame() { pointerHidden_ = true; }
 
 private:
     void applyTouch(const InputEvent& e, std::vector<InputEvent>& deferred);
@@ -82,6 +87,7 @@ private:
     std::vector<int> suppressedFingers_;
     bool pointerSuppressed_ = false;
     bool consumed_ = false;
+    bool pointerHidden_ = false;
     bool pressed_ = false, held_ = false, released_ = false;
     bool down_ = false;
     Vec2 pointerPos_{0};

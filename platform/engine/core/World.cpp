@@ -462,6 +462,13 @@ void World::openScene(int buildIndex) {
 
 std::vector<Scene*> World::loadedScenes() const { return {activeScene_.get(), keptScene_.get()}; }
 
+bool World::sceneChangePending() const {
+    if (pendingSceneIndex_ >= 0) return true;
+    return std::any_of(backgroundLoads_.begin(), backgroundLoads_.end(), [this](const std::shared_ptr<SceneLoad>& load) {
+        return load->allowActivation_ && load->framesLoaded_ + 1 >= backgroundLoadFrames_;
+    });
+}
+
 void World::applyPendingSceneChange() {
     if (pendingSceneIndex_ < 0) return;
     const int index = std::exchange(pendingSceneIndex_, -1);

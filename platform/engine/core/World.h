@@ -104,6 +104,12 @@ public:
     int sceneIndex(std::string_view name) const; // -1 when absent
     // Replaces the active scene after the current frame. Unknown scenes are logged and ignored.
     void loadScene(int buildIndex);
+    // Whether a scene change waits for the end of this frame. Such a frame is not drawn: the
+    // screen keeps the last frame until the next scene's first, so a scene that leaves before
+    // its first frame (a consent screen already answered) is never seen, and neither is the
+    // frame in which a covering overlay lets go just before the change.
+    // Background loads count once they are allowed to activate and will at this frame's end.
+    bool sceneChangePending() const;
     void loadScene(std::string_view name);
     // Loads in the background; with activation held back the scene waits at progress 0.9.
     std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);

@@ -133,7 +133,7 @@ void RenderSystem::buildFrame() {
 }
 
 void RenderSystem::render() {
-    if (!device_) {
+    if (!device_ || world().sceneChangePending()) {
         takeRequestedScreenshots();
         return;
     }

@@ -6,7 +6,9 @@
 // between blend the two on a logarithmic scale).
 //
 // Root canvases draw in ascending sortingOrder, equal orders in creation order; a canvas
-// inside another one is an ordinary element of its parent canvas. Adding a Canvas brings
+// inside another one is an ordinary element of its parent canvas, unless it overrides the
+// sorting: then it keeps its place in the parent's layout but draws (and is hit) in the
+// order of its own sortingOrder among the root canvases, as modal panels do. Adding a Canvas brings
 // up the user-interface systems (event system, drawing). Main thread only.
 #include <cstdint>
 
@@ -20,6 +22,11 @@ public:
     Vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+    bool overrideSorting = false; // nested canvases only
+
+    // Whether this canvas starts a drawing order of its own: a root, or a nested canvas that
+    // overrides the sorting.
+    bool sortsOnItsOwn() const { return overrideSorting || isRootCanvas(); }
 
     // Screen pixels per canvas unit for the world's current screen size.
     float scaleFactor() const;

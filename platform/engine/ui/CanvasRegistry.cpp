@@ -8,11 +8,17 @@
 namespace cb::ui {
 
 namespace {
-void visitTree(GameObject& object, GroupState outer, const CanvasRegistry::Visitor& visit) {
-    if (!object.activeInHierarchy()) return;
+// A nested canvas that sorts on its own is visited in its own turn, not with its parent's tree.
+bool startsOwnOrder(const GameObject& object) {
+    const Canvas* canvas = object.getComponent<Canvas>();
+    return canvas && canvas->overrideSorting && canvas->isActiveAndEnabled();
+}
+
+void visitTree(GameObject& object, GroupState outer, const CanvasRegistry::Visitor& visit, bool top) {
+    if (!object.activeInHierarchy() || (!top && startsOwnOrder(object))) return;
     const GroupState state = CanvasGroup::combine(outer, object);
     visit(object, state);
-    for (Transform* child : object.transform().children()) visitTree(child->gameObject(), state, visit);
+    for (Transform* child : object.transform().children()) visitTree(child->gameObject(), state, visit, false);
 }
 } // namespace
 
@@ -27,7 +33,7 @@ void CanvasRegistry::remove(Canvas& canvas) {
 std::vector<Canvas*> CanvasRegistry::rootCanvasesInDrawOrder() const {
     std::vector<Canvas*> roots;
     for (const Ref<Canvas>& ref : canvases_)
-        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && c->sortsOnItsOwn()) roots.push_back(c);
     std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial() < b->serial();
     });
@@ -38,7 +44,7 @@ void CanvasRegistry::visitInDrawOrder(const Visitor& visit) const {
     for (Canvas* canvas : rootCanvasesInDrawOrder()) {
         GameObject& root = canvas->gameObject();
         const Transform* parent = root.transform().parent();
-        visitTree(root, parent ? CanvasGroup::stateAt(parent->gameObject()) : GroupState{}, visit);
+        visitTree(root, parent ? CanvasGroup::stateAt(parent->gameObject()) : GroupState{}, visit, true);
     }
 }
 

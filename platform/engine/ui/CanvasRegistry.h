@@ -1,6 +1,7 @@
 #pragma once
 // The enabled canvases of a world and the order the user interface is drawn and hit in:
-// root canvases by ascending sorting order, then creation order; inside a canvas,
+// root canvases (and nested ones that override the sorting) by ascending sorting order, then
+// creation order; inside a canvas,
 // depth-first in hierarchy order, a parent before its children and later siblings over
 // earlier ones. Inactive objects and their subtrees are skipped.
 //

@@ -6,6 +6,7 @@
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/CanvasRegistry.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/Modal.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Selectable.h"
@@ -24,6 +25,25 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screenPoint) const {
     return hits;
 }
 
+bool EventSystem::onModal(Vec2 screenPoint) const {
+    const GameObject* hit = topmostHit(screenPoint);
+    return hit && Modal::covers(*hit);
+}
+
+void EventSystem::hideWhatLandsOnModals() {
+    Input& input = world().input();
+    const Vec2 p = input.pointerPosition();
+    if (input.pointerPressedThisFrame()) pressBeganOnModal_ = onModal(p);
+    const bool pointerActive = input.pointerPressedThisFrame() || input.pointerHeld() || input.pointerReleasedThisFrame();
+    const bool released = input.pointerReleasedThisFrame();
+    if (pointerActive && (pressBeganOnModal_ || onModal(p))) input.hidePointerThisFrame();
+    if (released) pressBeganOnModal_ = false;
+    std::vector<int> covered;
+    for (const Touch& touch : input.touches())
+        if (onModal(touch.position)) covered.push_back(touch.fingerId);
+    for (int finger : covered) input.consumeTouch(finger);
+}
+
 void EventSystem::pointerEvents() {
     const Input& input = world().input();
     const Vec2 p = input.pointerPosition();
@@ -38,6 +58,7 @@ void EventSystem::pointerEvents() {
         held->setPressed(rect && rect->screenRect().contains(p));
     }
     lastPointer_ = p;
+    hideWhatLandsOnModals();
 }
 
 void EventSystem::press(Vec2 screenPoint) {

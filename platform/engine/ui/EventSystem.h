@@ -7,8 +7,12 @@
 // parent), and that control becomes the selected object; a press on anything else clears
 // the selection. A scroll view around the hit sees the press too; when it takes the press
 // over (the pointer travelled, or it caught a glide), the control is let go without a click.
-// Graphics outside the RectMasks above them are not hit. The press does not consume the pointer: gameplay code and the physics
-// press events still see every press, whether or not a control took it.
+// Graphics outside the RectMasks above them are not hit. The press does not consume the
+// pointer: gameplay code and the physics press events still see every press, whether or not
+// a control took it, except on a Modal:
+// touches landing on an open modal panel are hidden from the game until they lift, and the
+// pointer for every frame of a press that began on one. The event system runs before the
+// game's other pointer readers (order -100; a full-screen advertisement, -1000, goes first).
 //
 // An engine system (World::system<EventSystem>()), brought up by the first canvas or
 // control. Main thread only; results hold Refs and are meant for use within the frame.
@@ -48,6 +52,7 @@ public:
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void setSelectedGameObject(GameObject* object) { selected_ = object; }
 
+    int order() const override { return -100; }
     void pointerEvents() override;
 
 private:
@@ -58,11 +63,14 @@ private:
     void letGo(Vec2 screenPoint);
     GameObject* topmostHit(Vec2 screenPoint) const;
     Selectable* controlAt(Vec2 screenPoint) const;
+    bool onModal(Vec2 screenPoint) const;
+    void hideWhatLandsOnModals();
 
     Ref<Selectable> pressed_;
     Ref<ScrollView> scroll_;
     Ref<GameObject> selected_;
     Vec2 lastPointer_{0.0f};
+    bool pressBeganOnModal_ = false;
 };
 
 } // namespace cb::ui

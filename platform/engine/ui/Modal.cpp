@@ -1,0 +1,22 @@
+#include "platform/engine/ui/Modal.h"
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace cb::ui {
+
+Modal& Modal::make(GameObject& panel) {
+    Canvas* canvas = panel.getComponent<Canvas>();
+    if (!canvas) canvas = &panel.addComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kModalSortingOrder;
+    if (Modal* existing = panel.getComponent<Modal>()) return *existing;
+    return panel.addComponent<Modal>();
+}
+
+bool Modal::covers(const GameObject& object) {
+    const Modal* modal = object.getComponentInParent<Modal>();
+    return modal && modal->isActiveAndEnabled();
+}
+
+} // namespace cb::ui

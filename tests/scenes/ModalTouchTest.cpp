@@ -1,0 +1,109 @@
+// Panels that cover a toy own the touches that land on them: a finger on the open settings
+// dialog pops no bubble underneath, while its own buttons still work, and the panel draws
+// above the gear button and the banner.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/engine/core/TestWorld.h"
+#include "platform/engine/ui.h"
+#include "platform/engine/ui/Modal.h"
+#include "scenes/PopitScene.h"
+#include "shell/Setting.h"
+#include "shell/ShellTemplates.h"
+#include "shell/UI_SettingController.h"
+#include "toys/pop/Popit2D.h"
+
+namespace cb {
+namespace {
+
+class ModalTouchTest : public ::testing::Test {
+protected:
+    TestWorld world;
+    Popit2D* board = nullptr;
+    GameObject* dialog = nullptr;
+    GameObject* bubble = nullptr;
+
+    void SetUp() override {
+        world.addScene("Popit", [](World& w) {
+            buildPopitScene(w);
+            w.instantiate(settingsOverlayTemplate());
+        });
+        world.openScene(0);
+        world.step(2);
+        for (Popit2D* b : world.findObjectsOfType<Popit2D>()) board = b;
+        ASSERT_NE(board, nullptr);
+        bubble = &board->PopitsParent->child(0)->gameObject();
+        dialog = &world.find("Setting Canvas")->transform().find("Setting Dialog")->gameObject();
+    }
+    Vec2 bubbleOnScreen() const { return Vec2(Camera::main(world)->worldToScreenPoint(bubble->transform().position())); }
+    // Opens the gear's dialog and moves it over the bubble, as on a small screen.
+    void openDialogOverTheBubble() {
+        UI_SettingController::Instance->LoadSettingButton(*dialog);
+        ASSERT_TRUE(dialog->activeInHierarchy());
+        ui::RectTransform& rect = ui::RectTransform::of(*dialog);
+        const Vec2 offset = bubbleOnScreen() - rect.screenRect().center();
+        const float scale = dialog->getComponentInParent<ui::Canvas>()->scaleFactor();
+        rect.anchoredPosition += offset / scale;
+        world.step();
+        ASSERT_TRUE(rect.screenRect().contains(bubbleOnScreen()));
+    }
+};
+
+TEST_F(ModalTouchTest, AFingerOnTheOpenDialogPopsNothingUnderneath) {
+    openDialogOverTheBubble();
+    world.touch(1, bubbleOnScreen());
+    world.step();
+    world.touch(2, bubbleOnScreen() + Vec2(2, 0)); // and a finger dragged onto it from outside
+    world.step(3);
+    EXPECT_TRUE(bubble->activeSelf());
+    EXPECT_EQ(board->count, 0);
+    world.lift(1);
+    world.lift(2);
+    world.step();
+
+    // Closed, the same touch pops the bubble: the board was there all along.
+    UI_SettingController::Instance->LoadSettingButton(*dialog);
+    world.step();
+    world.touch(3, bubbleOnScreen());
+    world.step();
+    EXPECT_FALSE(bubble->activeSelf());
+}
+
+TEST_F(ModalTouchTest, TheDialogsOwnButtonsStillAnswerTheMouse) {
+    openDialogOverTheBubble();
+    const bool soundWas = UI_SettingController::IsSoundOnn;
+    GameObject& sound = dialog->transform().find("Sound Button")->gameObject();
+    world.tap(*ui::RectTransform::screenCenterOf(sound));
+    world.step(2);
+    EXPECT_NE(UI_SettingController::IsSoundOnn, soundWas);
+    EXPECT_EQ(board->count, 0);
+}
+
+// The slide-in settings panel lives in its scene's own canvas, below the overlay's canvas;
+// as a modal it still covers the gear where the two meet.
+TEST_F(ModalTouchTest, APanelFromALowerCanvasCoversTheGearAndSitsBelowAFullScreenAd) {
+    GameObject& canvas = ui::UiFactory::canvas(world, "Scene Canvas", 0).gameObject();
+    Setting& setting = addSettingPanel(canvas);
+    GameObject& panel = setting.gameObject();
+    world.step();
+    setting.ToggleAnimator();
+    world.stepSeconds(0.6); // slid in
+    const ui::Canvas* own = panel.getComponent<ui::Canvas>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->sortsOnItsOwn());
+    EXPECT_GT(own->sortingOrder, 30000); // the banner
+    EXPECT_LT(own->sortingOrder, 30100); // a full-screen advertisement
+    // The gear moved under the open panel, as where the two meet on a narrow screen.
+    GameObject& gear = world.find("Setting Canvas")->transform().find("Setting Button")->gameObject();
+    const Vec2 panelCentre = ui::RectTransform::of(panel).screenRect().center();
+    ui::RectTransform& gearRect = ui::RectTransform::of(gear);
+    gearRect.anchoredPosition += (panelCentre - gearRect.screenRect().center()) / canvas.getComponent<ui::Canvas>()->scaleFactor();
+    world.step();
+    ASSERT_TRUE(gearRect.screenRect().contains(panelCentre));
+    const std::vector<ui::RaycastResult> hits = world.system<ui::EventSystem>().raycastAll(panelCentre);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(ui::Modal::covers(*hits.front().gameObject)) << hits.front().gameObject->name();
+}
+
+} // namespace
+} // namespace cb
