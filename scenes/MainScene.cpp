@@ -5,6 +5,7 @@
 #include "scenes/ShellUi.h"
 #include "scenes/ToyBox.h"
 #include "scenes/ToyCatalog.h"
+#include "shell/ShellIcons.h"
 #include "shell/ShellTemplates.h"
 #include "shell/UISelection.h"
 #include "sound/SoundLibraries.h"
@@ -75,7 +76,12 @@ GameObject& addRatingPrompt(GameObject& canvas, const Ref<UISelection>& selectio
     GameObject& face = *prompt.card;
     GameObject& stars = ui::UiFactory::element("Stars", face).gameObject();
     place(stars, Vec2(0.5f, 1), Vec2(700, 130), Vec2(0, -320));
-    for (int i = 0; i < 5; ++i) bubble(stars, "Star", palette::sun, 118, Vec2(float(i - 2) * 135, 0));
+    for (int i = 0; i < 5; ++i) {
+        ui::Image& star = ui::UiFactory::element("Star", stars).gameObject().addComponent<ui::Image>();
+        star.sprite = ShellIcons::star();
+        star.color = palette::sun;
+        place(star.gameObject(), Vec2(0.5f), Vec2(118), Vec2(float(i - 2) * 135, 0));
+    }
 
     ui::Button& rate = primaryButton(face, "Rate Button", "Rate now", palette::amber);
     place(rate.gameObject(), Vec2(0.5f, 0), Vec2(760, 140), Vec2(0, 200));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/tween.h"
 #include "scenes/ShellUi.h"
 #include "scenes/ToyCatalog.h"
 #include "shell/CrossPromoLocal.h"
@@ -44,7 +45,13 @@ void addBreathingNote(GameObject& canvas) {
     place(note, Vec2(0.5f, 0), Vec2(900, 200), Vec2(0, 540));
     const Color dots[] = {palette::accent, palette::coral, palette::mint};
     for (int i = 0; i < 3; ++i) {
-        place(bubble(note, "Dot", dots[i], 70).gameObject(), Vec2(0.5f, 1), Vec2(70), Vec2(float(i - 1) * 90, -10));
+        GameObject& dot = bubble(note, "Dot", dots[i], 70).gameObject();
+        place(dot, Vec2(0.5f, 1), Vec2(70), Vec2(float(i - 1) * 90, -10));
+        // In for four seconds, out for four, each dot a beat after the one before.
+        tween::scale(dot.transform(), Vec3(1.25f, 1.25f, 1), 4.0)
+            .setEase(Ease::InOutSine)
+            .setDelay(0.5 * i)
+            .setLoops(-1, LoopType::Yoyo);
     }
     place(body(note, "Words", "Breathe in, breathe out", 46).gameObject(), Vec2(0.5f, 0), Vec2(900, 70), Vec2(0, 20));
 }

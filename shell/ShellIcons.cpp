@@ -1,6 +1,7 @@
 #include "shell/ShellIcons.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,26 @@ cb::SpritePtr gear() {
         p.circle(Vec2(0.5f), 0.3f);
         p.setErasing(true);
         p.circle(Vec2(0.5f), 0.12f);
+    });
+    return sprite;
+}
+
+cb::SpritePtr star() {
+    static const cb::SpritePtr sprite = draw("star", [](IconPainter& p) {
+        // A pentagon and a triangle on each of its sides: every piece convex.
+        const Vec2 centre(0.5f, 0.47f);
+        Vec2 inner[5], outer[5];
+        for (int k = 0; k < 5; ++k) {
+            const float up = cb::kDegToRad * (90.0f + 72.0f * float(k));
+            const float between = up + cb::kDegToRad * 36.0f;
+            outer[k] = centre + 0.46f * Vec2(std::cos(up), std::sin(up));
+            inner[k] = centre + 0.19f * Vec2(std::cos(between), std::sin(between));
+        }
+        p.polygon(inner);
+        for (int k = 0; k < 5; ++k) {
+            const Vec2 point[3] = {inner[(k + 4) % 5], outer[k], inner[k]};
+            p.polygon(point);
+        }
     });
     return sprite;
 }

@@ -16,5 +16,6 @@ cb::SpritePtr noteOff();
 cb::SpritePtr home();
 cb::SpritePtr moreGames(); // four rounded tiles
 cb::SpritePtr sliders();   // three tracks with their knobs: the settings panel
+cb::SpritePtr star();      // five points, filled
 
 } // namespace ShellIcons

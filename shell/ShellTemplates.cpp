@@ -30,7 +30,7 @@ const Color kIconOnSurface = kStyle.accent;
 const Color kShadow(0.16f, 0.18f, 0.3f, 0.22f);
 constexpr float kMargin = 36.0f;
 constexpr float kRoundButton = 132.0f;
-constexpr float kDialogButton = 112.0f;
+constexpr float kDialogButton = 132.0f; // a finger wide: 44 points
 constexpr float kGap = 20.0f;
 
 // Anchors and pivot at `anchor` of the parent, the pivot `position` away from it.

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiFactory.h"
+
 namespace cb::ui {
 
 namespace {
@@ -18,6 +23,14 @@ float pointsToPixels(float points, Vec2 screenSize) { return points * pixelsPerP
 
 float touchTargetPoints(const Rect& rect, Vec2 screenSize) {
     return pixelsToPoints(std::min(rect.width, rect.height), screenSize);
+}
+
+void padTouchTarget(GameObject& control) {
+    RectTransform& area = UiFactory::element("Touch Area", control);
+    area.setAnchors(Vec2(0, 0.5f), Vec2(1, 0.5f));
+    area.sizeDelta = Vec2(0, kMinTouchTargetCanvasUnits);
+    Image& hit = area.gameObject().addComponent<Image>();
+    hit.color = Color(1, 1, 1, 0); // hit, never seen
 }
 
 } // namespace cb::ui

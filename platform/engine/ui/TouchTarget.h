@@ -4,6 +4,10 @@
 // the rule holds at every resolution. Pure functions; any thread.
 #include "platform/engine/base/Math.h"
 
+namespace cb {
+class GameObject;
+}
+
 namespace cb::ui {
 
 inline constexpr float kPointsAcrossShortSide = 360.0f;
@@ -15,5 +19,14 @@ float pixelsToPoints(float pixels, Vec2 screenSize);
 float pointsToPixels(float points, Vec2 screenSize);
 // The smaller side of `rect` (screen pixels) in points.
 float touchTargetPoints(const Rect& rect, Vec2 screenSize);
+
+// The 44-point target in canvas units of the 9:16 reference canvas (1080 units wide, three a
+// point); on taller phones a canvas unit is larger still.
+inline constexpr float kMinTouchTargetCanvasUnits = 132.0f;
+
+// Gives `control` (a user-interface element) an invisible hit band across its whole width and
+// at least kMinTouchTargetCanvasUnits tall, centred on it, so a slim control (a checkbox row, a
+// slider, a pill) is hit like a large one. Controls narrower than that are made wider instead.
+void padTouchTarget(GameObject& control);
 
 } // namespace cb::ui

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/UiFactory.h"
 
+#include "platform/engine/ui/TouchTarget.h"
+
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Button.h"
@@ -121,6 +123,7 @@ Button& UiFactory::button(const std::string& name, GameObject& parent, const std
     caption.fontStyle = FontStyle::Bold;
     caption.raycastTarget = false;
     RectTransform::of(caption.gameObject()).stretch(Vec4(24, 8, 24, 8));
+    padTouchTarget(root);
     return button;
 }
 
@@ -146,6 +149,7 @@ Toggle& UiFactory::toggle(const std::string& name, GameObject& parent, const std
     Toggle& toggle = root.addComponent<Toggle>();
     toggle.targetGraphic = &background;
     toggle.graphic = &mark;
+    padTouchTarget(root);
     return toggle;
 }
 
@@ -183,6 +187,7 @@ Slider& UiFactory::slider(const std::string& name, GameObject& parent, float min
     knobImage.color = style.surface;
     RectTransform::of(knobImage.gameObject()).stretch();
 
+    padTouchTarget(root);
     Slider& slider = root.addComponent<Slider>();
     slider.targetGraphic = &knobImage;
     slider.colors.pressedColor = Color(0.9f, 0.9f, 0.92f, 1.0f);
