@@ -38,13 +38,9 @@ uint8_t blendByte(uint8_t now, float to, float weight) {
     return toByte(float(now) / 255.0f + (to - float(now) / 255.0f) * weight);
 }
 
-// The colour a texel moves towards under the brush.
-Color targetOf(const PaintBrush& brush, const uint8_t* texel, const Image& under, int x, int y) {
-    switch (brush.mode) {
-    case PaintMode::Erase: return {float(texel[0]) / 255.0f, float(texel[1]) / 255.0f, float(texel[2]) / 255.0f, 0};
-    case PaintMode::Reveal: return under.pixel(x, y);
-    case PaintMode::Paint: break;
-    }
+// The colour a painting or revealing brush moves a texel towards.
+Color targetOf(const PaintBrush& brush, const Image& under, int x, int y) {
+    if (brush.mode == PaintMode::Reveal) return under.pixel(x, y);
     return {brush.color.r, brush.color.g, brush.color.b, 1};
 }
 
@@ -144,7 +140,11 @@ void PaintCanvas::paintCircle(Vec2 uv, const PaintBrush& brush, float radiusUv, 
             const float weight = brushFalloff(std::sqrt(squared), brush.hardness) * strength;
             if (weight <= 0) continue;
             uint8_t* texel = bytes + (size_t(y) * size_t(width) + size_t(x)) * 4;
-            const Color to = targetOf(brush, texel, under, x, y);
+            if (brush.mode == PaintMode::Erase) { // only the layer's alpha goes
+                texel[3] = blendByte(texel[3], 0, weight);
+                continue;
+            }
+            const Color to = targetOf(brush, under, x, y);
             texel[0] = blendByte(texel[0], to.r, weight);
             texel[1] = blendByte(texel[1], to.g, weight);
             texel[2] = blendByte(texel[2], to.b, weight);
