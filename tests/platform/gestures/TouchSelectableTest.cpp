@@ -23,6 +23,12 @@ protected:
         right = &selectable("Right", {2, 0, 10});
         world.step();
     }
+    // The boxes go while `events` still lives: a box held at the end deselects as it goes.
+    void TearDown() override {
+        world.destroy(left->gameObject());
+        world.destroy(right->gameObject());
+        world.step();
+    }
 
     TouchSelectable& selectable(const std::string& name, Vec3 at) {
         auto& s = gesture_test::box(world, name, at).addComponent<TouchSelectable>();
