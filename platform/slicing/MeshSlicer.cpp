@@ -465,10 +465,13 @@ void MeshSlicer::weldCloseOutlinePoints() {
     weldedTo_.resize(groupPosition_.size());
     for (uint32_t g = 0; g < weldedTo_.size(); ++g) weldedTo_[g] = g;
     const float limit = weldDistance_ * weldDistance_;
+    const int dropped = CapBuilder::droppedAxis(normal_);
     bool welded = weldSamePlaneSpots();
     for (const OutlineSegment& s : segments_) {
         const uint32_t from = weldRoot(groupOf_[s.from]), to = weldRoot(groupOf_[s.to]);
-        const Vec3 d = groupPosition_[to] - groupPosition_[from];
+        // Measured in the plane coordinates the cap is made in, where the outline must not fold.
+        Vec3 d = groupPosition_[to] - groupPosition_[from];
+        d[dropped] = 0;
         if (from == to || glm::dot(d, d) >= limit) continue;
         weldedTo_[to] = from;
         welded = true;
