@@ -27,25 +27,15 @@ CameraPreset pointsCamera() {
     return {.orthographic = true, .size = 480, .position = {0, 480, -45}, .target = {0, 480, 0}};
 }
 
-GameObject& addPart(World& world, const std::string& name, Transform* parent, MeshPtr mesh, Color color,
-                    const MaterialLook& look, Vec3 position, Vec3 euler = Vec3(0)) {
-    GameObject& part = world.createObject(name, parent);
-    part.transform().setLocalPosition(position);
-    part.transform().setLocalEulerAngles(euler);
-    part.addComponent<MeshFilter>().sharedMesh = std::move(mesh);
-    part.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial(name, color, look));
-    return part;
-}
-
 void addFrame(World& world) {
     const Color wood = ArtPalette::woodLight;
     const float w = kBoardSize.x + 40, h = kBoardSize.y + 40;
     const Vec3 c(kBoardCentre, 2);
-    addPart(world, "Frame Top", nullptr, MeshKit::box({w, 20, 20}), wood, ArtPalette::wood, c + Vec3(0, h / 2 - 10, 0));
-    addPart(world, "Frame Left", nullptr, MeshKit::box({20, h, 20}), wood, ArtPalette::wood, c + Vec3(-w / 2 + 10, 0, 0));
-    addPart(world, "Frame Right", nullptr, MeshKit::box({20, h, 20}), wood, ArtPalette::wood, c + Vec3(w / 2 - 10, 0, 0));
-    addPart(world, "Frame Bottom", nullptr, MeshKit::box({w, 20, 20}), wood, ArtPalette::wood, c + Vec3(0, -h / 2 + 10, 0));
-    addPart(world, "Ledge", nullptr, MeshKit::box({w + 30, 170, 24}), ArtPalette::woodDark, ArtPalette::wood,
+    addLookPart(world, "Frame Top", nullptr, MeshKit::box({w, 20, 20}), wood, ArtPalette::wood, c + Vec3(0, h / 2 - 10, 0));
+    addLookPart(world, "Frame Left", nullptr, MeshKit::box({20, h, 20}), wood, ArtPalette::wood, c + Vec3(-w / 2 + 10, 0, 0));
+    addLookPart(world, "Frame Right", nullptr, MeshKit::box({20, h, 20}), wood, ArtPalette::wood, c + Vec3(w / 2 - 10, 0, 0));
+    addLookPart(world, "Frame Bottom", nullptr, MeshKit::box({w, 20, 20}), wood, ArtPalette::wood, c + Vec3(0, -h / 2 + 10, 0));
+    addLookPart(world, "Ledge", nullptr, MeshKit::box({w + 30, 170, 24}), ArtPalette::woodDark, ArtPalette::wood,
             Vec3(0, 150, 2));
 }
 
@@ -85,7 +75,7 @@ Tools addTools(World& world) {
     Tools tools;
     GameObject& chalk = addTool(world, "Chalk");
     ChalkHitmanager& chalkHand = chalk.addComponent<ChalkHitmanager>();
-    tools.stick = &addPart(world, "Chalk Stick", &chalk.transform(), MeshKit::capsule(0.16f, 1.6f, 16, 4), kChalkColours[0],
+    tools.stick = &addLookPart(world, "Chalk Stick", &chalk.transform(), MeshKit::capsule(0.16f, 1.6f, 16, 4), kChalkColours[0],
                            ArtPalette::chalkLook, {0.35f, 0.25f, 0.45f}, {0, 0, -35});
     tools.chalkSetup = &addContactPoint(world, chalk, chalkHand, PaintMode::Paint, 4.5f);
     tools.chalkPainter = tools.chalkSetup->getComponent<SpherePainter>();
@@ -104,9 +94,9 @@ Tools addTools(World& world) {
     puff.gravityModifier = 2;
     puff.startColor = Color(1, 1, 1, 0.6f);
     dust.setActive(false);
-    addPart(world, "Felt", &eraser.transform(), MeshKit::roundedBox({1.6f, 0.25f, 0.7f}, 0.06f, 2),
+    addLookPart(world, "Felt", &eraser.transform(), MeshKit::roundedBox({1.6f, 0.25f, 0.7f}, 0.06f, 2),
             Color::fromHex(0x5b5f6b), ArtPalette::softTouchPlastic, {0.5f, 0.15f, 0.2f});
-    addPart(world, "Eraser Back", &eraser.transform(), MeshKit::roundedBox({1.6f, 0.45f, 0.7f}, 0.12f, 3),
+    addLookPart(world, "Eraser Back", &eraser.transform(), MeshKit::roundedBox({1.6f, 0.45f, 0.7f}, 0.12f, 3),
             ArtPalette::woodLight, ArtPalette::wood, {0.5f, 0.5f, 0.2f});
     tools.eraserSetup = &addContactPoint(world, eraser, eraserHand, PaintMode::Reveal, 26);
     tools.eraser = &eraser;
@@ -122,12 +112,12 @@ GameObject& addBarItem(World& world, ChalkEraserSelection& bar, int index) {
     press.toolBar = bar;
     press.index = index;
     if (index == ChalkEraserSelection::kEraser) {
-        addPart(world, "Eraser Block", &item.transform(), MeshKit::roundedBox({74, 30, 26}, 7, 3), ArtPalette::woodLight,
+        addLookPart(world, "Eraser Block", &item.transform(), MeshKit::roundedBox({74, 30, 26}, 7, 3), ArtPalette::woodLight,
                 ArtPalette::wood, {0, 0, 0});
-        addPart(world, "Eraser Felt", &item.transform(), MeshKit::roundedBox({74, 12, 24}, 4, 2), Color::fromHex(0x5b5f6b),
+        addLookPart(world, "Eraser Felt", &item.transform(), MeshKit::roundedBox({74, 12, 24}, 4, 2), Color::fromHex(0x5b5f6b),
                 ArtPalette::softTouchPlastic, {0, -19, 0});
     } else {
-        addPart(world, "Chalk", &item.transform(), MeshKit::capsule(9, 62, 16, 4), kChalkColours[size_t(index)],
+        addLookPart(world, "Chalk", &item.transform(), MeshKit::capsule(9, 62, 16, 4), kChalkColours[size_t(index)],
                 ArtPalette::chalkLook, {0, 0, 0}, {0, 0, 90});
     }
     return item;

@@ -17,15 +17,6 @@ namespace {
 constexpr Vec2 kPanelSize{5.0f, 8.4f};
 constexpr int kGrimeTexels = 192; // 36,864 texels of grime: 1,100 left is about 3 %
 
-GameObject& addMesh(World& world, const std::string& name, Transform& parent, MeshPtr mesh, Color color,
-                    const MaterialLook& look, Vec3 position) {
-    GameObject& part = world.createObject(name, &parent);
-    part.transform().setLocalPosition(position);
-    part.addComponent<MeshFilter>().sharedMesh = std::move(mesh);
-    part.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial(name, color, look));
-    return part;
-}
-
 // The sponge sits on the surface at its own origin; its first child is the foam.
 GameObject& addSponge(World& world) {
     GameObject& sponge = world.createObject("Sponge");
@@ -35,12 +26,12 @@ GameObject& addSponge(World& world) {
     const Vec3 bubbles[] = {{-0.5f, 0.08f, 0.45f}, {0.1f, 0.1f, 0.5f}, {0.55f, 0.07f, 0.4f},
                             {-0.6f, 0.09f, -0.4f}, {0.4f, 0.08f, -0.48f}, {0.0f, 0.06f, -0.5f}};
     for (const Vec3& at : bubbles)
-        addMesh(world, "Bubble", foam.transform(), MeshKit::sphere(0.16f, 16, 8), Color(1, 1, 1, 1),
+        addLookPart(world, "Bubble", &foam.transform(), MeshKit::sphere(0.16f, 16, 8), Color(1, 1, 1, 1),
                 MaterialLook{0.8f, 0.5f, 0.4f}, at);
     foam.setActive(false);
-    addMesh(world, "Scrub Pad", body, MeshKit::roundedBox({1.5f, 0.16f, 1.0f}, 0.05f, 2), Color::fromHex(0x3f9b5a),
+    addLookPart(world, "Scrub Pad", &body, MeshKit::roundedBox({1.5f, 0.16f, 1.0f}, 0.05f, 2), Color::fromHex(0x3f9b5a),
             ArtPalette::softTouchPlastic, {0, 0.08f, 0});
-    addMesh(world, "Sponge Body", body, MeshKit::roundedBox({1.5f, 0.45f, 1.0f}, 0.14f, 3), Color::fromHex(0xffd45a),
+    addLookPart(world, "Sponge Body", &body, MeshKit::roundedBox({1.5f, 0.45f, 1.0f}, 0.14f, 3), Color::fromHex(0xffd45a),
             MaterialLook{0.1f, 0.05f, 0.2f}, {0, 0.38f, 0});
     SpherePainter& wipe = sponge.addComponent<SpherePainter>();
     wipe.mode = PaintMode::Erase;

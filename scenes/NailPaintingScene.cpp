@@ -44,14 +44,6 @@ const Finger kFingers[] = {
     {"Thumb", {1.7f, -7.5f}, 2.15f, 0.41f, 36},
 };
 
-GameObject& addPart(World& world, const std::string& name, Transform* parent, MeshPtr mesh, Color colour,
-                    const MaterialLook& look) {
-    GameObject& part = world.createObject(name, parent);
-    part.addComponent<MeshFilter>().sharedMesh = std::move(mesh);
-    part.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial(name, colour, look));
-    return part;
-}
-
 // A nail: an oval gently domed across its width, texture coordinates projected from above.
 MeshPtr nailMesh(Vec2 size) {
     constexpr int kSegments = 28, kRings = 5;
@@ -94,7 +86,7 @@ std::shared_ptr<const Image> bareNailImage() {
 
 void addNail(World& world, const Finger& finger, Transform& fingerTransform) {
     const Vec2 size{finger.radius * 1.45f, finger.radius * 1.9f};
-    GameObject& nail = addPart(world, std::string(finger.name) + " Nail", &fingerTransform, nailMesh(size),
+    GameObject& nail = addLookPart(world, std::string(finger.name) + " Nail", &fingerTransform, nailMesh(size),
                                Color(1, 1, 1, 1), MaterialLook{0.7f, 0.45f, 0.2f});
     nail.setTag("nailPaint");
     nail.transform().setLocalPosition({0, finger.radius * 1.92f, finger.length - finger.radius - size.y * 0.42f});
@@ -108,7 +100,7 @@ void addFinger(World& world, Transform& hand, const Finger& finger) {
     GameObject& root = world.createObject(finger.name, &hand);
     root.transform().setLocalPosition({finger.base.x, 0, finger.base.y});
     root.transform().setLocalEulerAngles({0, finger.yaw, 0});
-    GameObject& flesh = addPart(world, std::string(finger.name) + " Skin", &root.transform(),
+    GameObject& flesh = addLookPart(world, std::string(finger.name) + " Skin", &root.transform(),
                                 MeshKit::capsule(finger.radius, finger.length, 24, 6), kSkin, ArtPalette::silicone);
     flesh.transform().setLocalEulerAngles({90, 0, 0});
     flesh.transform().setLocalPosition({0, finger.radius, finger.length / 2});
@@ -117,11 +109,11 @@ void addFinger(World& world, Transform& hand, const Finger& finger) {
 
 void addHand(World& world) {
     GameObject& hand = world.createObject("Hand");
-    addPart(world, "Palm", &hand.transform(), MeshKit::roundedBox({3.7f, 0.85f, 3.3f}, 0.4f, 4), kSkin,
+    addLookPart(world, "Palm", &hand.transform(), MeshKit::roundedBox({3.7f, 0.85f, 3.3f}, 0.4f, 4), kSkin,
             ArtPalette::silicone)
         .transform()
         .setLocalPosition({0.05f, 0.42f, -7.1f});
-    Transform& wrist = addPart(world, "Wrist", &hand.transform(), MeshKit::capsule(1.2f, 4.0f, 28, 6), kSkin,
+    Transform& wrist = addLookPart(world, "Wrist", &hand.transform(), MeshKit::capsule(1.2f, 4.0f, 28, 6), kSkin,
                                ArtPalette::silicone)
                            .transform();
     wrist.setLocalPosition({0.1f, 0.4f, -10.2f});
@@ -131,7 +123,7 @@ void addHand(World& world) {
 }
 
 void addTable(World& world) {
-    addPart(world, "Table", nullptr, MeshKit::roundedBox({14, 0.4f, 18}, 0.15f, 2), kTable, ArtPalette::wood)
+    addLookPart(world, "Table", nullptr, MeshKit::roundedBox({14, 0.4f, 18}, 0.15f, 2), kTable, ArtPalette::wood)
         .transform()
         .setLocalPosition({0, -0.2f, -5});
 }
@@ -139,7 +131,7 @@ void addTable(World& world) {
 // A part of the brush leaning back from the tip (the brush's origin) along its own axis.
 GameObject& addBrushPart(World& world, Transform& brush, const std::string& name, MeshPtr mesh, Color colour,
                          const MaterialLook& look, float along) {
-    GameObject& part = addPart(world, name, &brush, std::move(mesh), colour, look);
+    GameObject& part = addLookPart(world, name, &brush, std::move(mesh), colour, look);
     part.transform().setLocalEulerAngles({kBrushLean, 0, 0});
     part.transform().setLocalPosition(part.transform().up() * along);
     return part;

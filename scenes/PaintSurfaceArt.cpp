@@ -29,77 +29,67 @@ float valueNoise(float x, float y, uint32_t seed) {
 
 Color shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 
+// An image of `size` whose texel (x, y) is `texel(x, y, u, v)`, u and v its place from 0 to 1.
+template <class Texel>
+std::shared_ptr<const Image> paintTexels(IVec2 size, Texel texel) {
+    auto image = std::make_shared<Image>(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            image->setPixel(x, y, texel(x, y, float(x) / float(size.x), float(y) / float(size.y)));
+    return image;
+}
+
 } // namespace
 
 std::shared_ptr<const Image> sandImage(int size) {
-    auto image = std::make_shared<Image>(size, size);
     const Color sand = Color::fromHex(0xe6c99a);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float u = float(x) / float(size), v = float(y) / float(size);
-            const float ripple = std::sin((v * 14.0f + 0.5f * valueNoise(u * 4, v * 4, 3)) * 6.2832f);
-            const float grain = hash(x, y, 11) * 0.07f + valueNoise(u * 60, v * 60, 7) * 0.04f;
-            image->setPixel(x, y, shade(sand, 0.93f + 0.02f * ripple + grain));
-        }
-    return image;
+    return paintTexels(IVec2(size), [&](int x, int y, float u, float v) {
+        const float ripple = std::sin((v * 14.0f + 0.5f * valueNoise(u * 4, v * 4, 3)) * 6.2832f);
+        const float grain = hash(x, y, 11) * 0.07f + valueNoise(u * 60, v * 60, 7) * 0.04f;
+        return shade(sand, 0.93f + 0.02f * ripple + grain);
+    });
 }
 
 std::shared_ptr<const Image> grimeImage(int size, uint32_t seed) {
-    auto image = std::make_shared<Image>(size, size);
     const Color mud = Color::fromHex(0x6b5136), soot = Color::fromHex(0x3e3326);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float u = float(x) / float(size), v = float(y) / float(size);
-            const float blotch = valueNoise(u * 6, v * 6, seed) * 0.6f + valueNoise(u * 17, v * 17, seed + 1) * 0.4f;
-            const float streak = valueNoise(u * 30, v * 3, seed + 2);
-            const float t = std::clamp((blotch - 0.35f) / 0.4f, 0.0f, 1.0f);
-            const float dark = t * t * (3 - 2 * t);
-            Color c{mud.r + (soot.r - mud.r) * dark, mud.g + (soot.g - mud.g) * dark, mud.b + (soot.b - mud.b) * dark, 1};
-            c = shade(c, 0.88f + 0.22f * streak + 0.06f * hash(x, y, seed + 3));
-            c.a = 0.8f + 0.2f * dark;
-            image->setPixel(x, y, c);
-        }
-    return image;
+    return paintTexels(IVec2(size), [&](int x, int y, float u, float v) {
+        const float blotch = valueNoise(u * 6, v * 6, seed) * 0.6f + valueNoise(u * 17, v * 17, seed + 1) * 0.4f;
+        const float streak = valueNoise(u * 30, v * 3, seed + 2);
+        const float t = std::clamp((blotch - 0.35f) / 0.4f, 0.0f, 1.0f);
+        const float dark = t * t * (3 - 2 * t);
+        Color c{mud.r + (soot.r - mud.r) * dark, mud.g + (soot.g - mud.g) * dark, mud.b + (soot.b - mud.b) * dark, 1};
+        c = shade(c, 0.88f + 0.22f * streak + 0.06f * hash(x, y, seed + 3));
+        c.a = 0.8f + 0.2f * dark;
+        return c;
+    });
 }
 
 std::shared_ptr<const Image> slateImage(IVec2 size) {
-    auto image = std::make_shared<Image>(size.x, size.y);
     const Color slate = Color::fromHex(0x2f4a43);
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-            const float u = float(x) / float(size.x), v = float(y) / float(size.y);
-            const float smudge = std::max(0.0f, valueNoise(u * 5, v * 7, 21) - 0.6f) * 0.5f;
-            image->setPixel(x, y, shade(slate, 0.92f + 0.06f * hash(x, y, 23) + smudge));
-        }
-    return image;
+    return paintTexels(size, [&](int x, int y, float u, float v) {
+        const float smudge = std::max(0.0f, valueNoise(u * 5, v * 7, 21) - 0.6f) * 0.5f;
+        return shade(slate, 0.92f + 0.06f * hash(x, y, 23) + smudge);
+    });
 }
 
 std::shared_ptr<const Image> paperImage(IVec2 size) {
-    auto image = std::make_shared<Image>(size.x, size.y);
     const Color paper = Color::fromHex(0xfbf6ec);
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-            const float u = float(x) / float(size.x), v = float(y) / float(size.y);
-            const float tooth = 0.03f * hash(x, y, 31) + 0.02f * valueNoise(u * 90, v * 90, 33);
-            image->setPixel(x, y, shade(paper, 0.96f + tooth));
-        }
-    return image;
+    return paintTexels(size, [&](int x, int y, float u, float v) {
+        const float tooth = 0.03f * hash(x, y, 31) + 0.02f * valueNoise(u * 90, v * 90, 33);
+        return shade(paper, 0.96f + tooth);
+    });
 }
 
 std::shared_ptr<const Image> enamelPanelImage(int size) {
-    auto image = std::make_shared<Image>(size, size);
     const Color teal = Color::fromHex(0x2f9c95), cream = Color::fromHex(0xf6ecd2), rivet = Color::fromHex(0xb8bfc9);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float u = float(x) / float(size), v = float(y) / float(size);
-            const float stripe = std::abs(v - 0.5f);
-            Color c = stripe < 0.025f || std::abs(stripe - 0.045f) < 0.006f ? cream : teal;
-            c = shade(c, 0.92f + 0.12f * (1 - v) + 0.03f * valueNoise(u * 8, v * 8, 5));
-            const float ru = std::fmod(u * 6, 1.0f) - 0.5f, rv = std::min(v, 1 - v) * 6 - 0.35f;
-            if (ru * ru + rv * rv < 0.02f) c = shade(rivet, 1.0f + 0.4f * (0.1f - rv));
-            image->setPixel(x, y, c);
-        }
-    return image;
+    return paintTexels(IVec2(size), [&](int, int, float u, float v) {
+        const float stripe = std::abs(v - 0.5f);
+        Color c = stripe < 0.025f || std::abs(stripe - 0.045f) < 0.006f ? cream : teal;
+        c = shade(c, 0.92f + 0.12f * (1 - v) + 0.03f * valueNoise(u * 8, v * 8, 5));
+        const float ru = std::fmod(u * 6, 1.0f) - 0.5f, rv = std::min(v, 1 - v) * 6 - 0.35f;
+        if (ru * ru + rv * rv < 0.02f) c = shade(rivet, 1.0f + 0.4f * (0.1f - rv));
+        return c;
+    });
 }
 
 PaintSurface addPaintSurface(World& world, const std::string& name, Vec2 size, Vec3 position,

@@ -98,4 +98,14 @@ ToyKit addToyKit(World& world, const ToyKitOptions& options) {
     return kit;
 }
 
+GameObject& addLookPart(World& world, const std::string& name, Transform* parent, MeshPtr mesh, Color color,
+                        const MaterialLook& look, Vec3 position, Vec3 euler) {
+    GameObject& part = world.createObject(name, parent);
+    part.transform().setLocalPosition(position);
+    part.transform().setLocalEulerAngles(euler);
+    part.addComponent<MeshFilter>().sharedMesh = std::move(mesh);
+    part.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial(name, color, look));
+    return part;
+}
+
 } // namespace cb

@@ -37,7 +37,10 @@ class UISelection;
 namespace cb {
 
 class Camera;
+class GameObject;
 class Material;
+class Mesh;
+class Transform;
 class World;
 struct MaterialLook;
 
@@ -80,5 +83,9 @@ ToyKit addToyKit(World& world, const ToyKitOptions& options = {});
 
 // A lit material of `color` with a material's sheen (ArtPalette's looks: silicone, wood, ...).
 std::shared_ptr<Material> lookMaterial(const std::string& name, Color color, const MaterialLook& look);
+// A mesh object under `parent` (none: the scene's root) drawn in lookMaterial(name, color, look),
+// at `position` (local) turned by `euler`.
+GameObject& addLookPart(World& world, const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh, Color color,
+                        const MaterialLook& look, Vec3 position = Vec3(0), Vec3 euler = Vec3(0));
 
 } // namespace cb
