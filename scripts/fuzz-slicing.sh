@@ -5,7 +5,9 @@
 # regression case in tests/platform/slicing/fuzz-findings/, which also seeds the corpus.
 #
 # Usage: scripts/fuzz-slicing.sh [seconds]        (default 60)
-# Environment: CALMBOX_FUZZ_BUILD (build folder, default build/fuzz-slicing), CALMBOX_JOBS (8)
+# Environment: CALMBOX_FUZZ_BUILD (build folder, default build/fuzz-slicing), CALMBOX_JOBS (8),
+# CALMBOX_FUZZ_SEED and CALMBOX_FUZZ_RUNS (a reproducible run of that many inputs from that seed,
+# as CI runs it: a gate must not pass or fail by chance; open-ended runs find new cases).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,5 +24,7 @@ cmake --build "$build" --target fuzz_slicing -j"${CALMBOX_JOBS:-8}"
 corpus="$build/fuzz/slicing/corpus"
 mkdir -p "$corpus"
 cd "$build/fuzz/slicing"
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ./fuzz_slicing -max_total_time="$seconds" -timeout=20 \
+bound=(-max_total_time="$seconds")
+if [[ -n "${CALMBOX_FUZZ_SEED:-}" ]]; then bound=(-seed="$CALMBOX_FUZZ_SEED" -runs="${CALMBOX_FUZZ_RUNS:-4000}"); fi
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ./fuzz_slicing "${bound[@]}" -timeout=20 \
   -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 "$corpus" "$root/tests/platform/slicing/fuzz-findings"
