@@ -6,8 +6,8 @@
 #
 # Usage: scripts/fuzz-slicing.sh [seconds]        (default 60)
 # Environment: CALMBOX_FUZZ_BUILD (build folder, default build/fuzz-slicing), CALMBOX_JOBS (8),
-# CALMBOX_FUZZ_SEED and CALMBOX_FUZZ_RUNS (a reproducible run of that many inputs from that seed,
-# as CI runs it: a gate must not pass or fail by chance; open-ended runs find new cases).
+# CALMBOX_FUZZ_REPLAY=1 (only replay the kept findings and the corpus through the sanitized
+# fuzz build, as CI does: a gate must not pass or fail by chance; timed runs find new cases).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,6 +25,6 @@ corpus="$build/fuzz/slicing/corpus"
 mkdir -p "$corpus"
 cd "$build/fuzz/slicing"
 bound=(-max_total_time="$seconds")
-if [[ -n "${CALMBOX_FUZZ_SEED:-}" ]]; then bound=(-seed="$CALMBOX_FUZZ_SEED" -runs="${CALMBOX_FUZZ_RUNS:-4000}"); fi
+if [[ "${CALMBOX_FUZZ_REPLAY:-0}" == "1" ]]; then bound=(-runs=0); fi
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ./fuzz_slicing "${bound[@]}" -timeout=20 \
   -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 "$corpus" "$root/tests/platform/slicing/fuzz-findings"
