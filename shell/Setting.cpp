@@ -6,6 +6,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Toggle.h"
 
+#include "shell/UI_SettingController.h"
+
 namespace {
 
 void setShown(const cb::Ref<cb::ui::Image>& image, bool shown) {
@@ -36,6 +38,8 @@ void Setting::ToggleAnimator() {
 }
 
 void Setting::OpenSetting() {
+    // One settings panel at a time: the overlay's dialog gives way.
+    if (UI_SettingController* overlay = UI_SettingController::Instance.get()) overlay->CloseSettingDialog();
     if (SettingAnimator) SettingAnimator->play("Open");
 }
 

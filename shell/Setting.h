@@ -23,6 +23,7 @@ public:
     bool settingIsOpen = false;
 
     void ToggleAnimator();
+    // Opening closes the settings overlay's dialog if it is open: one panel at a time.
     void OpenSetting();
     void CloseSetting();
     void OnSoundChanged(bool value);

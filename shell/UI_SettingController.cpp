@@ -4,6 +4,7 @@
 #include "platform/engine/ui/Image.h"
 
 #include "ads/GoogleAdMobController.h"
+#include "shell/Setting.h"
 
 namespace {
 
@@ -71,10 +72,21 @@ void UI_SettingController::LoadSettingButton(cb::GameObject& SettingDialoge) {
         SettingDialoge.setActive(false);
         show(soundHapticImge.settingBtnImage, soundHapticImge.settingbtnSprite);
     } else {
+        closeSlideInPanels();
         SettingDialoge.setActive(true);
         show(soundHapticImge.settingBtnImage, soundHapticImge.crossbrnSprite);
+        openDialog_ = &SettingDialoge;
     }
     SettingDbSpriteSetting();
+}
+
+void UI_SettingController::CloseSettingDialog() {
+    if (openDialog_ && openDialog_->activeInHierarchy()) LoadSettingButton(*openDialog_);
+}
+
+void UI_SettingController::closeSlideInPanels() {
+    for (Setting* panel : world().findObjectsOfType<Setting>())
+        if (panel->settingIsOpen) panel->ToggleAnimator();
 }
 
 void UI_SettingController::SettingDbSpriteSetting() {

@@ -43,7 +43,11 @@ public:
     void SoundOnOff();
     void TurnHapticsOnOFF();
     void MusicOnOff();
+    // Opens or closes the dialog; opening it closes an open slide-in settings panel, so only
+    // one settings panel is open at a time.
     void LoadSettingButton(cb::GameObject& SettingDialoge);
+    // Closes the dialog LoadSettingButton opened, if it is still open.
+    void CloseSettingDialog();
     void SettingDbSpriteSetting();
     void BackToMainScreen();
     void MainMeneScreenLoad();
@@ -53,6 +57,9 @@ public:
 
 private:
     void showMusicState();
+    void closeSlideInPanels();
+
+    cb::Ref<cb::GameObject> openDialog_; // the dialog LoadSettingButton showed last
 
     // Registered here, next to the values, so that every program reading them resets them.
     inline static const bool processValuesReset_ = cb::registerProcessValuesReset([] {

@@ -7,6 +7,7 @@
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui/Modal.h"
+#include "scenes/MainScene.h"
 #include "scenes/PopitScene.h"
 #include "shell/Setting.h"
 #include "shell/ShellTemplates.h"
@@ -103,6 +104,46 @@ TEST_F(ModalTouchTest, APanelFromALowerCanvasCoversTheGearAndSitsBelowAFullScree
     const std::vector<ui::RaycastResult> hits = world.system<ui::EventSystem>().raycastAll(panelCentre);
     ASSERT_FALSE(hits.empty());
     EXPECT_TRUE(ui::Modal::covers(*hits.front().gameObject)) << hits.front().gameObject->name();
+}
+
+
+// "Main" after a toy: the overlay carried back from the toy (the gear's dialog) and the
+// scene's own slide-in panel. Opening either closes the other, by their own buttons.
+TEST(SettingsPanels, OpeningOneSettingsPanelClosesTheOther) {
+    TestWorld world;
+    world.addScene("Main", [](World& w) {
+        buildMainScene(w);
+        w.instantiate(settingsOverlayTemplate());
+    });
+    world.openScene(0);
+    world.step(2);
+    GameObject& overlay = *world.find("Setting Canvas");
+    GameObject& dialog = overlay.transform().find("Setting Dialog")->gameObject();
+    const Vec2 gear = *ui::RectTransform::screenCenterOf(overlay.transform().find("Setting Button")->gameObject());
+    const Vec2 slideIn = *ui::RectTransform::screenCenterOf(*world.find("Setting Open Button"));
+    Setting* panel = world.findObjectsOfType<Setting>().front();
+    const auto tap = [&](Vec2 at) {
+        world.tap(at);
+        world.stepSeconds(0.6); // past the panel's slide
+    };
+
+    tap(gear);
+    ASSERT_TRUE(dialog.activeInHierarchy());
+    tap(slideIn);
+    EXPECT_TRUE(panel->settingIsOpen);
+    EXPECT_FALSE(dialog.activeInHierarchy()) << "the gear's dialog stayed open under the slide-in panel";
+    EXPECT_EQ(UI_SettingController::Instance->soundHapticImge.settingBtnImage->sprite,
+              UI_SettingController::Instance->soundHapticImge.settingbtnSprite)
+        << "the gear still shows its close icon";
+
+    tap(gear);
+    EXPECT_TRUE(dialog.activeInHierarchy());
+    EXPECT_FALSE(panel->settingIsOpen) << "the slide-in panel stayed open under the gear's dialog";
+    EXPECT_EQ(panel->SettingAnimator->currentStateName(), "Close");
+
+    tap(gear); // and closing the dialog opens nothing
+    EXPECT_FALSE(dialog.activeInHierarchy());
+    EXPECT_FALSE(panel->settingIsOpen);
 }
 
 } // namespace
