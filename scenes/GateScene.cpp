@@ -88,6 +88,7 @@ void buildGateScene(World& world) {
     addHeader(canvas);
     addConsentCard(canvas);
     addNotice(canvas);
+    addressNotice(world); // the privacy-policy link
 }
 
 } // namespace cb

@@ -62,9 +62,9 @@ void addSelectionScreen(GameObject& root, UISelection& selection, const std::vec
     });
 
     GameObject& preview = *card(root, "Preview", Vec2(940, 580), Vec2(0.5f, 1), Vec2(0, -350)).card;
-    place(body(preview, "Hint", toys.empty() ? "New toys are on their way" : "Tap a toy below to see it here", 46)
-              .gameObject(),
-          Vec2(0.5f), Vec2(800, 120));
+    // The toy box fills the card with the first toy until one is chosen; an empty box says why.
+    if (toys.empty())
+        place(body(preview, "Hint", "New toys are on their way", 46).gameObject(), Vec2(0.5f), Vec2(800, 120));
     addToyBox(root, preview, selection, toys, taps);
 }
 
@@ -121,6 +121,7 @@ void buildMainScene(World& world) {
     selection.ObjectToHide = &addSettingsCorner(canvas, sounds);
     selection.RatingBar = &addRatingPrompt(canvas, selection);
     selection.loadingScreen = &progressOverlay(world);
+    addressNotice(world); // the store and web links
 }
 
 } // namespace cb

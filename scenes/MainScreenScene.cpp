@@ -33,8 +33,7 @@ void addTile(GameObject& canvas, int index, const MenuEntry& entry, const Ref<Ma
     blurb.alignment = ui::TextAnchor::MiddleLeft;
     place(blurb.gameObject(), Vec2(0, 0.5f), Vec2(560, 70), Vec2(320, -50));
 
-    ui::Button& open = face.addComponent<ui::Button>();
-    onClick(open, [hub, scene = entry.scene] {
+    onClick(cardButton(tile, entry.color), [hub, scene = entry.scene] {
         if (hub) hub->LoadSelectedGameScreen(scene);
     });
 }
@@ -99,6 +98,7 @@ void buildMainScreenScene(World& world) {
     // Above the banner docked at the bottom edge.
     ui::RectTransform::of(addCrossPromoButton(canvas).gameObject()).anchoredPosition = Vec2(0, kAboveBanner);
     hub.QuitPrompt = &addQuitPrompt(canvas, hub);
+    addressNotice(world); // the store and web links
 }
 
 } // namespace cb

@@ -4,6 +4,8 @@
 
 #include "assets/art/SpriteKit.h"
 #include "platform/engine/ui/Modal.h"
+#include "scenes/PressSquash.h"
+#include "shell/AddressNotice.h"
 #include "shell/LoadingScreen.h"
 
 namespace cb::shellui {
@@ -98,6 +100,14 @@ Panel card(GameObject& parent, const std::string& name, Vec2 size, Vec2 anchor, 
     return {&holder, &face.gameObject()};
 }
 
+ui::Button& cardButton(const Panel& card, Color hue) {
+    ui::Button& button = card.card->addComponent<ui::Button>();
+    const Image* face = card.card->getComponent<Image>();
+    button.colors.pressedColor = ui::UiFactory::pressedTint(face ? face->color : palette::surface, hue);
+    card.root->addComponent<PressSquash>().control = &button;
+    return button;
+}
+
 Image& bubble(GameObject& parent, const std::string& name, Color color, float size, Vec2 at) {
     Image& image = ui::UiFactory::element(name, parent).gameObject().addComponent<Image>();
     image.sprite = std::make_shared<const Sprite>(SpriteKit::bubble(192, color));
@@ -176,6 +186,21 @@ Panel questionCard(GameObject& canvas, const std::string& name, Vec2 cardSize, c
     place(body(face, "Ask", ask).gameObject(), Vec2(0.5f, 1), Vec2(width - 140, 130), Vec2(0, -170));
     prompt.root->setActive(false);
     return prompt;
+}
+
+AddressNotice& addressNotice(World& world) {
+    GameObject& canvas = ui::UiFactory::canvas(world, "Address Notice", ui::kModalSortingOrder + 10).gameObject();
+    Image& pill = ui::UiFactory::panel("Notice", canvas, palette::ink);
+    pill.raycastTarget = false;
+    place(pill.gameObject(), Vec2(0.5f, 0), Vec2(720, 120), Vec2(0, 560)); // clear of the buttons along the bottom
+    ui::Text& words = title(pill.gameObject(), "Words", "", 46);
+    words.color = palette::surface;
+    ui::RectTransform::of(words.gameObject()).stretch(Vec4(30, 6, 30, 6));
+
+    AddressNotice& notice = canvas.addComponent<AddressNotice>();
+    notice.Notice = &pill.gameObject().addComponent<ui::CanvasGroup>();
+    notice.Label = &words;
+    return notice;
 }
 
 LoadingScreen& progressOverlay(World& world) {

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/engine/ui.h"
 
+class AddressNotice;
 class LoadingScreen;
 
 namespace cb::shellui {
@@ -44,6 +45,9 @@ struct Panel {
 // A white rounded card on a soft shadow; the root holds both.
 Panel card(GameObject& parent, const std::string& name, Vec2 size, Vec2 anchor, Vec2 position,
            Color color = palette::surface);
+// Makes `card`'s face a button, pressed as the menus' cards are: the white face takes a pale
+// wash of `hue` (the card's toy's colour) and the card sinks in and springs back.
+ui::Button& cardButton(const Panel& card, Color hue);
 // A glossy bubble of `color`, `size` across, centred at `at` from its parent's centre.
 ui::Image& bubble(GameObject& parent, const std::string& name, Color color, float size, Vec2 at = Vec2(0));
 // A round disc shading from `centre` to `edge`, for badges and toy previews.
@@ -81,6 +85,11 @@ Panel questionCard(GameObject& canvas, const std::string& name, Vec2 cardSize, c
 
 // A white rounded bar of 600 x 36, for filled progress bars of that shape (tint it).
 SpritePtr barSprite();
+
+// The note that a button has left the game ("Opening the store"): a pill above the banner on
+// its own canvas over every modal, which never takes a touch. For screens whose buttons open
+// addresses.
+AddressNotice& addressNotice(World& world);
 
 // The progress overlay of scene loads: a LoadingScreen on its own canvas above everything,
 // with a dimmed backdrop, a card reading "Loading" and the filling bar.

@@ -12,7 +12,8 @@ namespace {
 using namespace shellui;
 
 // The entry's page in the preview card (opaque, so it covers the hint): art, name, blurb, play.
-GameObject& addEntryPanel(GameObject& preview, const MenuEntry& toy, const Ref<UISelection>& selection) {
+// Play chooses its own entry first: the first page shows before any toy is chosen.
+GameObject& addEntryPanel(GameObject& preview, int index, const MenuEntry& toy, const Ref<UISelection>& selection) {
     ui::Image& page = ui::UiFactory::panel(toy.title + " Panel", preview, palette::surface);
     GameObject& panel = page.gameObject();
     ui::RectTransform::of(panel).stretch();
@@ -21,8 +22,10 @@ GameObject& addEntryPanel(GameObject& preview, const MenuEntry& toy, const Ref<U
     place(body(panel, "Blurb", toy.blurb, 40).gameObject(), Vec2(0.5f), Vec2(760, 100), Vec2(0, -100));
     ui::Button& play = primaryButton(panel, "Play Button", "Play");
     place(play.gameObject(), Vec2(0.5f, 0), Vec2(520, 120), Vec2(0, 30));
-    onClick(play, [selection] {
-        if (selection) selection->LoadScene();
+    onClick(play, [selection, index] {
+        if (!selection) return;
+        selection->Select(index);
+        selection->LoadScene();
     });
     panel.setActive(false);
     return panel;
@@ -38,7 +41,8 @@ void tileLabel(GameObject& tile, const MenuEntry& toy, float side, Color art, Co
 // A grid cell: the chosen look underneath and the selection button over it, which the
 // selection hides while its entry is current. Returns the button.
 GameObject& addEntryTile(GameObject& grid, int index, const MenuEntry& toy, float side,
-                         const Ref<UISelection>& selection, const Ref<SoundManager>& taps) {
+                         const Ref<UISelection>& selection, const Ref<SoundManager>& taps,
+                         const Ref<GameObject>& firstPage) {
     GameObject& cell = ui::UiFactory::element(toy.title + " Tile", grid).gameObject();
     ui::Image& chosen = ui::UiFactory::panel(toy.title + " Chosen", cell, toy.color);
     place(chosen.gameObject(), Vec2(0.5f), Vec2(side));
@@ -46,9 +50,10 @@ GameObject& addEntryTile(GameObject& grid, int index, const MenuEntry& toy, floa
 
     const Panel tile = card(cell, toy.title + " Button", Vec2(side), Vec2(0.5f), Vec2(0));
     tileLabel(*tile.card, toy, side, toy.color, palette::ink);
-    ui::Button& button = tile.card->addComponent<ui::Button>();
-    onClick(button, [selection, index, taps] {
+    onClick(cardButton(tile, toy.color), [selection, index, taps, firstPage] {
         if (!selection) return;
+        // The first page only stood in while nothing was chosen.
+        if (!selection->Current && firstPage) firstPage->setActive(false);
         selection->Select(index);
         if (taps) taps->PlayOneShot("pop", 1.0f);
     });
@@ -83,10 +88,15 @@ ui::ScrollView& addToyBox(GameObject& parent, GameObject& preview, UISelection& 
     const Ref<UISelection> ref(selection);
     ui::ScrollView& view = addViewport(parent, layout);
     ui::GridLayout& grid = addGrid(view, layout);
+    std::vector<GameObject*> pages;
+    for (size_t i = 0; i < toys.size(); ++i) pages.push_back(&addEntryPanel(preview, int(i), toys[i], ref));
+    // Until a toy is chosen the preview shows the first one rather than an empty card.
+    const Ref<GameObject> firstPage = pages.empty() ? nullptr : pages.front();
+    if (firstPage) firstPage->setActive(true);
     for (size_t i = 0; i < toys.size(); ++i) {
-        GameObject& panel = addEntryPanel(preview, toys[i], ref);
-        GameObject& button = addEntryTile(grid.gameObject(), int(i), toys[i], layout.tile, ref, Ref<SoundManager>(taps));
-        selection.Buttons.push_back({&panel, &button, toys[i].scene});
+        GameObject& button =
+            addEntryTile(grid.gameObject(), int(i), toys[i], layout.tile, ref, Ref<SoundManager>(taps), firstPage);
+        selection.Buttons.push_back({pages[i], &button, toys[i].scene});
     }
     return view;
 }

@@ -3,6 +3,7 @@
 // by the grid whatever the number of toys. Tapping a tile selects its entry in the
 // UISelection (which shows its page in the preview) and plays "pop" through the menu's sound
 // library, so the sound switch and the sounds button silence it; dragging scrolls instead.
+// Until a toy is chosen the preview shows the first toy's page, whose play button chooses it.
 // For scene builders, inside their build scope; sizes are canvas units of the 1080 x 1920
 // portrait layout.
 #include <vector>

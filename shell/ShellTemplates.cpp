@@ -76,7 +76,7 @@ IconButton iconButton(const std::string& name, GameObject& parent, cb::SpritePtr
     RectTransform::of(glyph.gameObject()).stretch(cb::Vec4(0.18f * size));
     Button& button = root.addComponent<Button>();
     button.targetGraphic = &disc;
-    button.colors.pressedColor = Color(0.86f, 0.87f, 0.93f, 1.0f);
+    button.colors.pressedColor = UiFactory::pressedTint(face, iconColor);
     return {&button, &glyph};
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/ui.h"
+#include "platform/engine/ui/Button.h"
 #include "scenes/ShellUi.h"
 #include "shell/UISelection.h"
 #include "shell/UI_SettingController.h"
@@ -53,6 +54,13 @@ struct ToyBoxScene {
         return t.y >= v.y && t.y + t.height <= v.y + v.height;
     }
     std::string current() const { return selection->Current ? selection->Current->scene : ""; }
+    // The toys whose page shows in the preview.
+    std::vector<int> pagesShown() const {
+        std::vector<int> shown;
+        for (int i = 0; i < kToys; ++i)
+            if (selection->Buttons[size_t(i)].Main->activeInHierarchy()) shown.push_back(i);
+        return shown;
+    }
 
     // Drags from the middle of the window by `pixels` (upwards), holds still, lets go and
     // waits for the content to settle.
@@ -126,6 +134,60 @@ TEST(ToyBox, EveryTileIsReachedByDraggingAndTappableThere) {
         EXPECT_EQ(scene.current(), "Toy" + std::to_string(i));
         EXPECT_EQ(scene.takePlayed(), std::vector<std::string>{"pop"});
     }
+}
+
+TEST(ToyBox, ThePreviewShowsTheFirstToyUntilOneIsChosen) {
+    ToyBoxScene scene;
+    EXPECT_EQ(scene.current(), "") << "nothing is chosen by showing it";
+    EXPECT_EQ(scene.pagesShown(), std::vector<int>{0});
+    EXPECT_TRUE(scene.selection->Buttons[0].Button->activeInHierarchy()) << "its tile is not marked chosen";
+    scene.tapTile(4);
+    EXPECT_EQ(scene.pagesShown(), std::vector<int>{4});
+    scene.tapTile(0);
+    EXPECT_EQ(scene.pagesShown(), std::vector<int>{0});
+    scene.tapTile(1);
+    EXPECT_EQ(scene.pagesShown(), std::vector<int>{1});
+}
+
+TEST(ToyBox, PlayOnTheFirstToysPageBeforeAnyChoiceOpensThatToy) {
+    ToyBoxScene scene;
+    scene.world.addScene("Toy0", [](World& w) { w.createObject("Toy0 Board"); });
+    GameObject& page = *scene.selection->Buttons[0].Main;
+    const Vec2 play = *ui::RectTransform::screenCenterOf(page.transform().find("Play Button")->gameObject());
+    scene.world.tap(play);
+    scene.world.step(3);
+    EXPECT_EQ(scene.world.activeScene().name(), "Toy0");
+}
+
+// A finger on a card: the face takes a wash of its toy's colour (not grey) and the card sinks
+// in at once; let go, it springs back to exactly its size (the chosen card too, when it shows
+// again).
+TEST(ToyBox, APressedCardSinksInAndTakesOnItsToysColour) {
+    ToyBoxScene scene;
+    GameObject& card = *scene.world.find("Toy 0 Button");
+    const ui::Button& button = *card.transform().find("Card")->gameObject().getComponent<ui::Button>();
+    const Vec2 at = scene.tile(0).center();
+    scene.world.input().pointerDown(at);
+    scene.world.step();
+    EXPECT_LT(card.transform().localScale().x, 1.0f) << "no answer in the frame of the touch";
+    scene.world.stepSeconds(0.2);
+    EXPECT_NEAR(card.transform().localScale().x, 0.95f, 0.01f);
+    const Color tint = button.currentTint(), hue = Color::fromHex(0x8fa0f7);
+    EXPECT_GT(tint.b - tint.r, 0.05f) << "a grey press";
+    EXPECT_GT(tint.r, hue.r) << "paler than the toy's colour";
+    // Dragged off before the release: no click, the card springs back where it is.
+    scene.world.input().pointerMove(at + Vec2(0, scene.tile(0).height));
+    scene.world.step();
+    scene.world.input().pointerUp(at + Vec2(0, scene.tile(0).height));
+    scene.world.stepSeconds(0.5);
+    EXPECT_EQ(scene.current(), "");
+    EXPECT_FLOAT_EQ(card.transform().localScale().x, 1.0f);
+    EXPECT_EQ(button.currentTint(), button.colors.normalColor);
+
+    scene.tapTile(0);
+    scene.tapTile(1);
+    EXPECT_TRUE(card.activeInHierarchy());
+    EXPECT_FLOAT_EQ(card.transform().localScale().x, 1.0f);
 }
 
 TEST(ToyBox, TheSoundSwitchSilencesTheTileTap) {

@@ -2,6 +2,8 @@
 
 #include "platform/engine/ui/TouchTarget.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/Button.h"
@@ -23,6 +25,8 @@ constexpr int kRoundedSide = 132;
 constexpr float kRoundedRadius = 60.0f;
 constexpr float kRoundedBorder = 64.0f;
 constexpr float kShadowBlur = 14.0f;
+constexpr float kPressedShade = 0.82f; // a pressed fill keeps this much of its light
+constexpr float kPressedWash = 0.3f;   // how much of its accent a pressed white fill takes on
 
 GameObject& uiObject(const std::string& name, GameObject& parent) {
     GameObject& o = parent.world().createObject(name, &parent.transform());
@@ -68,6 +72,15 @@ SpritePtr tickedBoxSprite(Color box) {
 }
 
 } // namespace
+
+Color UiFactory::pressedTint(Color fill, Color hue) {
+    if (std::min({fill.r, fill.g, fill.b}) > 0.95f) {
+        Color wash = lerp(Color(1, 1, 1, 1), hue, kPressedWash);
+        wash.a = 1;
+        return wash;
+    }
+    return Color(kPressedShade, kPressedShade, kPressedShade, 1);
+}
 
 SpritePtr UiFactory::roundedSprite() {
     static const SpritePtr sprite =
@@ -118,7 +131,7 @@ Button& UiFactory::button(const std::string& name, GameObject& parent, const std
     RectTransform::of(root).sizeDelta = Vec2(480, 140);
     sliced(root, style.accent);
     Button& button = root.addComponent<Button>();
-    button.colors.pressedColor = Color(0.85f, 0.85f, 0.9f, 1.0f);
+    button.colors.pressedColor = pressedTint(style.accent, style.accent);
     Text& caption = text("Text", root, label, 52, style.onAccent);
     caption.fontStyle = FontStyle::Bold;
     caption.raycastTarget = false;
@@ -149,6 +162,7 @@ Toggle& UiFactory::toggle(const std::string& name, GameObject& parent, const std
     Toggle& toggle = root.addComponent<Toggle>();
     toggle.targetGraphic = &background;
     toggle.graphic = &mark;
+    toggle.colors.pressedColor = pressedTint(style.track, style.accent);
     padTouchTarget(root);
     return toggle;
 }
@@ -190,7 +204,7 @@ Slider& UiFactory::slider(const std::string& name, GameObject& parent, float min
     padTouchTarget(root);
     Slider& slider = root.addComponent<Slider>();
     slider.targetGraphic = &knobImage;
-    slider.colors.pressedColor = Color(0.9f, 0.9f, 0.92f, 1.0f);
+    slider.colors.pressedColor = pressedTint(style.surface, style.accent);
     slider.fillRect = &fillRect;
     slider.handleRect = &handle;
     slider.setMinValue(minValue);

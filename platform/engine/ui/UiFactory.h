@@ -58,6 +58,11 @@ public:
     static Slider& slider(const std::string& name, GameObject& parent, float minValue, float maxValue, float value,
                           const UiStyle& style = {});
 
+    // The pressed tint of a control whose graphic is filled with `fill`: a darker shade of that
+    // same colour (every channel scaled alike, so the hue stays), or, for a white fill, which
+    // has no darker shade but grey, a pale wash of `hue`, the control's own accent.
+    static Color pressedTint(Color fill, Color hue);
+
     // The shared white rounded sprite and its slice border; and a white disc.
     static SpritePtr roundedSprite();
     static Vec4 roundedBorder();
