@@ -6,7 +6,8 @@
 set(CALMBOX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough
     -Wno-missing-field-initializers # designated initializers leave the rest defaulted on purpose
-    -Wno-restrict) # g++ 12 reports false overlaps in inlined std::string concatenation at -O3
+    # g++ 12 reports false overlaps in inlined std::string concatenation at -O3; clang has no such option
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(CALMBOX_WERROR)
   list(APPEND CALMBOX_WARNINGS -Werror)
 endif()
