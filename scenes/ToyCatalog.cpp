@@ -9,6 +9,7 @@
 #include "scenes/FidgetSpinnerScene.h"
 #include "scenes/FlowerScene.h"
 #include "scenes/GrimeCleaningScene.h"
+#include "scenes/HammerNailsScene.h"
 #include "scenes/MemoryTilesScene.h"
 #include "scenes/NailPaintingScene.h"
 #include "scenes/NumberSlideScene.h"
@@ -48,6 +49,7 @@ const std::vector<MenuEntry>& toyCatalog() {
         {"CrankGears", "Crank and gears", "Turn the crank and fling the gears into a spin.", Color::fromHex(0xff9f43), buildCrankGearsScene},
         {"SwipeSpin", "Swipe spinners", "Flick a pinwheel, a turnstile and a roller round.", Color::fromHex(0x4cd991), buildSwipeSpinScene},
         {"NutBolt", "Nut and bolt", "Circle a handle to wind the nut along.", Color::fromHex(0xb8bfc9), buildNutBoltScene},
+        {"HammerNails", "Hammer and nails", "Swing a heavy hammer and drive every nail flush.", Color::fromHex(0xc98f5a), buildHammerNailsScene},
         {"MemoryTiles", "Memory tiles", "Turn the tiles over two at a time and find every pair.",
          Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",

@@ -1,0 +1,65 @@
+// The hit toys played headless through one full cycle, as a player would: every touch lands
+// where the dump of the opening frames puts the piece, and the run's dumps and pictures show
+// each piece answering. With CALMBOX_GALLERY naming a folder (docs/gallery), the run's
+// pictures are copied there, all but the working ones whose names start with "_".
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/app/ToyRun.h"
+
+namespace cb::testing {
+namespace {
+
+// Active objects of that name in a dump.
+int countActive(const nlohmann::json& dump, const std::string& name) {
+    int n = 0;
+    while (ToyRun::find(dump, name, n)) ++n;
+    return n;
+}
+
+// Where an active object is on screen in a dump.
+Point pointOf(const nlohmann::json& dump, const std::string& name, int index = 0) {
+    const nlohmann::json* o = ToyRun::find(dump, name, index);
+    if (!o) {
+        ADD_FAILURE() << "no active object \"" << name << "\" #" << index;
+        return {};
+    }
+    return {(*o)["screenPosition"][0].get<float>(), (*o)["screenPosition"][1].get<float>()};
+}
+
+// Seven blows on one nail drive it flush (1.8 units down, in six), the last one on bare wood;
+// the button brings a fresh set with every nail standing.
+TEST(HammerNailsRun, SevenBlowsDriveANailFlushAndANewSetStandsUp) {
+    ToyRun run("HammerNails");
+    ASSERT_TRUE(run.play(31, {30}, {})); // the opening set pops in over its first 0.3 seconds
+    const nlohmann::json opened = run.dump(30);
+    const Point nail = pointOf(opened, "Nail"), fresh = run.at("New Nails Button");
+    // The nail's head is tapped where it is after each blow: on the line from its head down its shank.
+    const Point head = pointOf(opened, "Nail Head"), shank = pointOf(opened, "Nail Shank");
+    const float shankDrop = ToyRun::worldOf(opened, "Nail Head")[1] - ToyRun::worldOf(opened, "Nail Shank")[1];
+    for (int i = 0; i < 7; ++i) {
+        const float t = 0.3f * float(i) / shankDrop;
+        run.tap(30 + 24 * i, {head.x + (shank.x - head.x) * t, head.y + (shank.y - head.y) * t});
+    }
+    run.tap(210, fresh);
+    ASSERT_TRUE(run.play(270, {29, 200, 260},
+                         {{15, "hammer-nails.png"}, {38, "hammer-nails-strike.png"}, {49, "hammer-nails-sparks.png"},
+                          {188, "hammer-nails-flush.png"}}));
+
+    const auto before = ToyRun::worldOf(run.dump(29), "Nail"), after = ToyRun::worldOf(run.dump(200), "Nail");
+    EXPECT_NEAR(before[1] - after[1], 1.8f, 1e-3f) << "six blows of 0.3, the seventh on a flush nail";
+    EXPECT_FLOAT_EQ(before[0], after[0]);
+    const nlohmann::json renewed = run.dump(260);
+    ASSERT_GT(countActive(renewed, "Nail"), 0);
+    for (int i = 0; i < countActive(renewed, "Nail"); ++i)
+        EXPECT_NEAR(ToyRun::worldOf(renewed, "Nail", i)[1], before[1], 1e-3f) << "nail " << i << " stands again";
+    EXPECT_GT(colourDistance(run.picture("hammer-nails.png").at(int(nail.x), int(nail.y)),
+                             run.picture("hammer-nails-strike.png").at(int(nail.x), int(nail.y))),
+              40)
+        << "the hammer is on the nail mid-swing";
+    EXPECT_EQ(run.log(), "");
+}
+
+} // namespace
+} // namespace cb::testing
