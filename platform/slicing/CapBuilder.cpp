@@ -18,6 +18,7 @@ void CapBuilder::build(const std::vector<Vec3>& points, const std::vector<Outlin
     if (outline_.loopCount() == 0) return;
     reverseLoops();
     triangulator_.triangulate(points2d_, reversed_, outline_.loopStarts(), triangles_);
+    coverFlatLoops(points);
 }
 
 // Plane coordinates: the two coordinates across the normal's largest component, taken over
@@ -52,6 +53,36 @@ void CapBuilder::reverseLoops() {
     for (size_t i = 0; i + 1 < starts.size(); ++i)
         for (uint32_t k = starts[i], back = starts[i + 1] - 1; k < starts[i + 1]; ++k, --back)
             reversed_[k] = loops[back];
+}
+
+// The triangulator skips loops without area; those that have area in space get it here.
+void CapBuilder::coverFlatLoops(const std::vector<Vec3>& points) {
+    const std::vector<uint32_t>& starts = outline_.loopStarts();
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+        const uint32_t* loop = reversed_.data() + starts[i];
+        const uint32_t count = starts[i + 1] - starts[i];
+        if (CapTriangulator::signedArea(points2d_, loop, count) == 0) coverFlatLoop(points, loop, count);
+    }
+}
+
+// The loop's own plane coordinates leave out the largest component of its area vector (Newell's
+// normal), in which it has the most area; the triangulator then covers it whichever way it runs.
+void CapBuilder::coverFlatLoop(const std::vector<Vec3>& points, const uint32_t* loop, uint32_t count) {
+    const glm::dvec3 origin(points[loop[0]]);
+    glm::dvec3 area(0);
+    for (uint32_t i = 0, j = count - 1; i < count; j = i++)
+        area += glm::cross(glm::dvec3(points[loop[j]]) - origin, glm::dvec3(points[loop[i]]) - origin);
+    if (area == glm::dvec3(0)) return; // on one line in space as well: nothing to cover
+    const int drop = droppedAxis(Vec3(area));
+    const int first = (drop + 1) % 3, second = (drop + 2) % 3;
+    ownPoints2d_.resize(points.size());
+    for (uint32_t k = 0; k < count; ++k) {
+        const Vec3& p = points[loop[k]];
+        ownPoints2d_[loop[k]] = {double(p[first]), double(p[second])};
+    }
+    flatLoop_.assign(loop, loop + count);
+    flatLoopStarts_.assign({0, count});
+    triangulator_.triangulate(ownPoints2d_, flatLoop_, flatLoopStarts_, triangles_);
 }
 
 } // namespace cb

@@ -3,6 +3,11 @@
 // the plane. Triangles come wound the way the front hull needs them (running along each
 // outline edge against the front hull's own triangle there); the back hull takes them
 // reversed.
+//
+// Points lying off the plane by up to the slicer's on-plane distance can put a small loop
+// (a face standing across the plane) on one line in the plane coordinates while it still
+// spans a triangle in space. Such a loop is triangulated in plane coordinates of its own, so
+// its edges still get their triangles and the hull stays closed.
 #include <cstdint>
 #include <vector>
 
@@ -28,11 +33,16 @@ public:
 private:
     void project(const std::vector<Vec3>& points, Vec3 normal);
     void reverseLoops();
+    void coverFlatLoops(const std::vector<Vec3>& points);
+    void coverFlatLoop(const std::vector<Vec3>& points, const uint32_t* loop, uint32_t count);
 
     CapOutline outline_;
     CapTriangulator triangulator_;
     std::vector<CapTriangulator::Point> points2d_;
     std::vector<uint32_t> reversed_;
+    std::vector<CapTriangulator::Point> ownPoints2d_; // a flat loop's points in its own frame
+    std::vector<uint32_t> flatLoop_;
+    std::vector<uint32_t> flatLoopStarts_;
     std::vector<uint32_t> triangles_;
 };
 

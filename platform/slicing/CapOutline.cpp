@@ -64,8 +64,6 @@ uint32_t CapOutline::takeOutgoing(uint32_t point) {
 }
 
 void CapOutline::chainLoops(const std::vector<glm::dvec2>& points) {
-    loopPoints_.clear();
-    loopStarts_.assign(1, 0);
     walkCount_ = 0;
     for (uint32_t first = 0; first < edges_.size(); ++first) {
         if (used_[first]) continue;
@@ -87,11 +85,30 @@ void CapOutline::chainLoops(const std::vector<glm::dvec2>& points) {
         }
         if (closed) ++walkCount_;
     }
+    splitWalks(points);
+    // Chaining takes any edge out of a point, so a walk through the points an outline shares
+    // with a hole can take turns along both; split, they are an outline and a hole again.
+    if (loopCount() < 2) return;
+    walksFromLoops();
     joinTouchingHoles(points);
+    splitWalks(points);
+}
+
+void CapOutline::splitWalks(const std::vector<glm::dvec2>& points) {
+    loopPoints_.clear();
+    loopStarts_.assign(1, 0);
     for (size_t w = 0; w < walkCount_; ++w) {
         walk_.swap(walks_[w]);
         if (!walk_.empty()) splitWalk(points);
         walk_.swap(walks_[w]);
+    }
+}
+
+void CapOutline::walksFromLoops() {
+    walkCount_ = 0;
+    for (size_t i = 0; i < loopCount(); ++i) {
+        if (walks_.size() == walkCount_) walks_.emplace_back();
+        walks_[walkCount_++].assign(loopPoints_.begin() + loopStarts_[i], loopPoints_.begin() + loopStarts_[i + 1]);
     }
 }
 

@@ -43,7 +43,9 @@ private:
     void joinTouchingHoles(const std::vector<glm::dvec2>& points);
     void joinAt(uint32_t outerWalk, uint32_t holeWalk, uint32_t point);
     bool splitIntoLobes(uint32_t outerWalk, uint32_t holeWalk);
+    void splitWalks(const std::vector<glm::dvec2>& points);
     void splitWalk(const std::vector<glm::dvec2>& points);
+    void walksFromLoops();
     void addLoop(uint32_t begin, uint32_t end);
 
     std::vector<OutlineSegment> edges_; // zero-length ones dropped

@@ -187,8 +187,11 @@ std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 no
     // A hull thinner than the on-plane distance (a wafer off a face lying almost in the plane)
     // has a section only as well defined as that distance.
     if (std::min(front, back) < 1e-5 * size * area) return "";
-    const double sectionError = std::min(std::abs(area - sectionArea(mesh, point, n, true)),
-                                         std::abs(area - sectionArea(mesh, point, n, false)));
+    // Measured from the normal the slicer was given, which it normalizes once: normalized
+    // twice, it can differ in its last bit, and so can the side of a vertex lying just at the
+    // on-plane distance, which moves a cap grazing a face by whole triangles.
+    const double sectionError = std::min(std::abs(area - sectionArea(mesh, point, normal, true)),
+                                         std::abs(area - sectionArea(mesh, point, normal, false)));
     if (sectionError > areaTolerance) return "cap area differs from the section";
     return "";
 }
