@@ -16,8 +16,11 @@ constexpr uint32_t kNone = 0xffffffffu;
 // Distance to the plane, as a fraction of the mesh's largest coordinate, below which a vertex
 // lies on it: far above float rounding of the distance, far below any feature a game cuts.
 constexpr float kOnPlaneFraction = 1e-5f;
-// Distance, as the same fraction, below which consecutive outline points are welded.
-constexpr float kWeldFraction = 1e-6f;
+// Distance, as the same fraction, below which consecutive outline points are welded: two or
+// three units in the last place of the largest coordinate, the rounding a cut point carries.
+// Points farther apart are features of the mesh, however small; welding them would flatten
+// the triangles between them.
+constexpr float kWeldFraction = 2e-7f;
 
 // A vertex's code: its side in the top bits, its index in that hull (or in the on-plane
 // list) below.
