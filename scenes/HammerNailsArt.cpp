@@ -100,27 +100,21 @@ GameObject& addHammerArt(World& world, Transform& frame, const HammerSize& size)
 
 Template sparks() {
     return {"Nail Sparks", [](GameObject& root) {
-                ParticleSystem& glints = addBurst(root, 22, {4.0f, 8.0f}, {0.3f, 0.55f});
-                glints.startSize = {0.14f, 0.3f};
-                glints.gravityModifier = 1.5f;
-                glints.startColors = {Color::fromHex(0xfff4c2), Color::fromHex(0xffd36b), Color::fromHex(0xffffff)};
-                glints.endSizeScale = 0.3f;
+                addBurst(root, {.count = 22, .speed = {4.0f, 8.0f}, .life = {0.3f, 0.55f}, .size = {0.14f, 0.3f},
+                                .gravity = 1.5f, .endSizeScale = 0.3f})
+                    .startColors = {Color::fromHex(0xfff4c2), Color::fromHex(0xffd36b), Color::fromHex(0xffffff)};
             }};
 }
 
 Template splinters() {
     return {"Wood Splinters", [](GameObject& root) {
-                ParticleSystem& chips = addBurst(root, 20, {3.0f, 6.0f}, {0.45f, 0.75f});
-                chips.startSize = {0.16f, 0.32f};
-                chips.gravityModifier = 1.8f;
-                chips.startColors = {kLateWood, kChip, kWoodDeep};
-                chips.endSizeScale = 0.7f;
-                GameObject& dust = root.world().createObject("Dust", &root.transform());
-                ParticleSystem& puff = addBurst(dust, 8, {0.4f, 1.2f}, {0.5f, 0.8f});
-                puff.startSize = {0.5f, 0.9f};
-                puff.startColor = Color(0.97f, 0.92f, 0.84f, 0.7f);
-                puff.drag = 2.0f;
-                puff.endSizeScale = 1.8f;
+                addBurst(root, {.count = 20, .speed = {3.0f, 6.0f}, .life = {0.45f, 0.75f}, .size = {0.16f, 0.32f},
+                                .gravity = 1.8f, .endSizeScale = 0.7f})
+                    .startColors = {kLateWood, kChip, kWoodDeep};
+                addChildBurst(root, "Dust",
+                              {.count = 8, .speed = {0.4f, 1.2f}, .life = {0.5f, 0.8f}, .size = {0.5f, 0.9f}, .drag = 2.0f,
+                               .endSizeScale = 1.8f})
+                    .startColor = Color(0.97f, 0.92f, 0.84f, 0.7f);
             }};
 }
 

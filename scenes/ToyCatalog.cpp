@@ -5,6 +5,7 @@
 #include "scenes/ButtonBoardScene.h"
 #include "scenes/ChalkboardScene.h"
 #include "scenes/CrankGearsScene.h"
+#include "scenes/DiamondPressScene.h"
 #include "scenes/FidgetBoardScene.h"
 #include "scenes/FidgetSpinnerScene.h"
 #include "scenes/FlowerScene.h"
@@ -50,6 +51,8 @@ const std::vector<MenuEntry>& toyCatalog() {
         {"SwipeSpin", "Swipe spinners", "Flick a pinwheel, a turnstile and a roller round.", Color::fromHex(0x4cd991), buildSwipeSpinScene},
         {"NutBolt", "Nut and bolt", "Circle a handle to wind the nut along.", Color::fromHex(0xb8bfc9), buildNutBoltScene},
         {"HammerNails", "Hammer and nails", "Swing a heavy hammer and drive every nail flush.", Color::fromHex(0xc98f5a), buildHammerNailsScene},
+        {"DiamondPress", "Diamond press", "Drop a heap of gems, then crush them under the press.", Color::fromHex(0x4fb3ff),
+         buildDiamondPressScene},
         {"MemoryTiles", "Memory tiles", "Turn the tiles over two at a time and find every pair.",
          Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",

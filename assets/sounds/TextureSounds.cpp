@@ -117,6 +117,17 @@ AudioClipPtr waterComing() {
     return b.finish("watercome", 0.55f);
 }
 
+// A hydraulic press letting go: a sharp hiss of air falling in pitch over the hum of the pump.
+AudioClipPtr pressHiss() {
+    ClipBuilder b(0.7, 1);
+    const Envelope::Shape vent = stroke(0.012f, 0.22f, 0.3f);
+    addNoise(b, 0.0,
+             {.filter = Kind::Highpass, .hz = 5200.0f, .q = 0.8f, .sweepToHz = 2600.0f, .envelope = vent, .gain = 0.8f, .seed = 251});
+    addNoise(b, 0.0, {.hz = 3400.0f, .q = 1.4f, .sweepToHz = 1500.0f, .envelope = vent, .gain = 0.45f, .roughness = 0.3f, .seed = 252});
+    addTone(b, 0.0, {.hz = 92.0f, .harmonics = {1.0f, 0.5f, 0.25f}, .envelope = stroke(0.04f, 0.3f, 0.2f), .gain = 0.3f});
+    return b.finish("presshiss", 0.5f);
+}
+
 // A sponge scrubbing grime: strokes back and forth.
 AudioClipPtr scrubbing() {
     ClipBuilder b(0.55, 1);
@@ -291,6 +302,7 @@ void addTextureSounds(ClipRecipes& into) {
                              {"pencilsound", pencil},
                              {"Chalk", chalk},
                              {"dipPaint", dipPaint},
+                             {"presshiss", pressHiss},
                              {"slide", slide},
                              {"spinningball", spinningBall},
                              {"soapcut1", [] { return soapCut(0); }},

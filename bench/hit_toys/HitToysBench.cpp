@@ -6,7 +6,9 @@
 
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
+#include "scenes/DiamondPressScene.h"
 #include "scenes/HammerNailsScene.h"
+#include "toys/physics/DiamondBreakerManager.h"
 
 namespace {
 
@@ -45,6 +47,39 @@ void BM_HammerNailsFrameHammering(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HammerNailsFrameHammering)->Unit(benchmark::kMicrosecond);
+
+// The diamond press with state.range(0) diamonds dropped and come to rest in and around the
+// tray: the frames a player spends looking at the heap.
+void BM_DiamondPressFrameSettled(benchmark::State& state) {
+    cb::TestWorld world;
+    openScene(world, cb::buildDiamondPressScene);
+    cb::dropDiamonds(world, int(state.range(0)));
+    world.stepSeconds(4);
+    const long before = benchalloc::allocations.load();
+    for (auto _ : state) world.step();
+    state.counters["allocs"] = benchmark::Counter(allocationsPerFrame(before, state));
+}
+BENCHMARK(BM_DiamondPressFrameSettled)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One press through a heap of state.range(0) diamonds, from the button to the press back up
+// (60 frames: travel, blast, shatter, rise); "frame" is the mean time of one of them.
+void BM_DiamondPressPressCycle(benchmark::State& state) {
+    constexpr int kCycleFrames = 60;
+    cb::TestWorld world;
+    openScene(world, cb::buildDiamondPressScene);
+    DiamondBreakerManager* manager = world.find("DiamondBreakerManager")->getComponent<DiamondBreakerManager>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        cb::dropDiamonds(world, int(state.range(0)));
+        world.stepSeconds(3);
+        state.ResumeTiming();
+        manager->MovePressHydrulic();
+        world.step(kCycleFrames);
+    }
+    state.counters["frame"] = benchmark::Counter(double(state.iterations() * kCycleFrames),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DiamondPressPressCycle)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -61,5 +61,33 @@ TEST(HammerNailsRun, SevenBlowsDriveANailFlushAndANewSetStandsUp) {
     EXPECT_EQ(run.log(), "");
 }
 
+// Five taps on the plate drop ten diamonds or more and bring the press button; the press comes
+// down, blasts and shatters every diamond, and goes back up with the camera at rest.
+TEST(DiamondPressRun, TapsFillTheTrayAndThePressShattersEveryDiamond) {
+    ToyRun run("DiamondPress");
+    const Point plate = run.at("Press Plate");
+    const float offsets[] = {-120, -40, 40, 120, 0};
+    for (int i = 0; i < 5; ++i) run.tap(10 + 10 * i, {plate.x + offsets[i], plate.y});
+    ASSERT_FALSE(ToyRun::find(run.opening(), "Press Button", 0)) << "hidden until enough diamonds are dropped";
+    ASSERT_TRUE(run.play(56, {55}, {}));
+    run.tap(150, pointOf(run.dump(55), "Press Button"));
+    ASSERT_TRUE(run.play(240, {9, 145, 180, 239},
+                         {{9, "diamond-press.png"}, {145, "diamond-press-heap.png"}, {169, "diamond-press-crush.png"},
+                          {176, "diamond-press-shatter.png"}}));
+
+    EXPECT_EQ(countActive(run.dump(9), "Diamond"), 0);
+    EXPECT_GE(countActive(run.dump(145), "Diamond"), 10);
+    EXPECT_LE(countActive(run.dump(145), "Diamond"), 15);
+    EXPECT_TRUE(ToyRun::find(run.dump(145), "Press Button", 0));
+    EXPECT_EQ(countActive(run.dump(180), "Diamond"), 0) << "every diamond shattered";
+    EXPECT_FALSE(ToyRun::find(run.dump(180), "Press Button", 0));
+    EXPECT_NEAR(ToyRun::worldOf(run.dump(239), "Press Head")[1], 28.0f, 1e-3f) << "the press is back up";
+    EXPECT_EQ(ToyRun::worldOf(run.dump(239), "Main Camera"), ToyRun::worldOf(run.dump(9), "Main Camera"))
+        << "the shake left the camera where it was";
+    EXPECT_GT(compare(run.picture("diamond-press-heap.png"), run.picture("diamond-press-shatter.png")).fractionFarApart, 0.02)
+        << "the blast shows";
+    EXPECT_EQ(run.log(), "");
+}
+
 } // namespace
 } // namespace cb::testing

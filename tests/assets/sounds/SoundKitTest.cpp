@@ -15,7 +15,7 @@ const std::vector<std::string> kRequiredNames{
     "bilballshoot", "woodhit",    "click",    "click2",    "boing",       "hammernailhit", "hammerwoodhit",
     "spawndiamond", "hitdiamond", "sanddrag", "watercome", "durtcleaner", "pencilsound",   "Chalk",
     "dip",          "dipPaint",   "tick",     "knock",     "coin",        "applause",      "level-complete",
-    "item-found",   "music",
+    "item-found",   "music",        "presshiss",
 };
 
 struct Level {
