@@ -25,21 +25,38 @@ std::vector<Vec2> subdivided(const std::vector<Vec2>& outline, int pieces) {
     return points;
 }
 
-MeshPtr shapeMesh(const SoapDesign& d) {
+// How finely a bar's shape is made: for drawing, or as the coarse solid of its collider
+// (a few hundred triangles the physics rebuilds quickly after every layer cut).
+struct ShapeDetail {
+    float cell;             // the flat faces' cells of a bar
+    int barRoundSteps;      // steps of a bar's rounded edges
+    int rimRoundSteps;      // steps of a pillow's rounded rim
+    int heartPoints, heartSoftening;
+    int starEdgePieces, starSoftening;
+    int ovalPoints;
+    int domeSegments, domeRings;
+};
+constexpr ShapeDetail kDrawnDetail{0.32f, 3, 4, 48, 6, 8, 3, 64, 48, 14};
+constexpr ShapeDetail kColliderDetail{1.0f, 1, 1, 24, 1, 1, 0, 16, 12, 3};
+
+MeshPtr shapeMesh(const SoapDesign& d, const ShapeDetail& detail) {
     const Vec3 s = d.size;
     switch (d.shape) {
     case SoapDesign::Shape::Bar:
-        return SoftSolids::bar(s, std::min(s.y, s.z) * 0.24f, 0.32f);
+        return SoftSolids::bar(s, std::min(s.y, s.z) * 0.24f, detail.cell, detail.barRoundSteps);
     case SoapDesign::Shape::Heart:
-        return SoftSolids::pillow(SoftSolids::softened(Outline::heart(s.x, 48), 6), s.y, s.y * 0.28f);
-    case SoapDesign::Shape::Star:
-        return SoftSolids::pillow(SoftSolids::softened(subdivided(Outline::star(5, s.x * 0.26f, s.x * 0.53f), 8), 3), s.y, s.y * 0.25f);
+        return SoftSolids::pillow(SoftSolids::softened(Outline::heart(s.x, detail.heartPoints), detail.heartSoftening),
+                                  s.y, s.y * 0.28f, detail.rimRoundSteps);
+    case SoapDesign::Shape::Star: {
+        const std::vector<Vec2> star = subdivided(Outline::star(5, s.x * 0.26f, s.x * 0.53f), detail.starEdgePieces);
+        return SoftSolids::pillow(SoftSolids::softened(star, detail.starSoftening), s.y, s.y * 0.25f, detail.rimRoundSteps);
+    }
     case SoapDesign::Shape::Dome:
-        return SoftSolids::dome(s.x * 0.5f, s.y, s.y * 0.12f);
+        return SoftSolids::dome(s.x * 0.5f, s.y, s.y * 0.12f, detail.domeSegments, detail.domeRings);
     case SoapDesign::Shape::Oval: {
-        std::vector<Vec2> ellipse = Outline::circle(0.5f, 64);
+        std::vector<Vec2> ellipse = Outline::circle(0.5f, detail.ovalPoints);
         for (Vec2& p : ellipse) p *= Vec2(s.x, s.z);
-        return SoftSolids::pillow(ellipse, s.y, s.y * 0.3f);
+        return SoftSolids::pillow(ellipse, s.y, s.y * 0.3f, detail.rimRoundSteps);
     }
     }
     return SoftSolids::bar(s);
@@ -151,14 +168,17 @@ const std::vector<SoapDesign>& soapDesigns() {
 }
 
 MeshPtr soapMesh(const SoapDesign& design) {
-    MeshPtr mesh = shapeMesh(design);
+    MeshPtr mesh = shapeMesh(design, kDrawnDetail);
     paint(*mesh, design);
     return mesh;
 }
 
+MeshPtr soapColliderMesh(const SoapDesign& design) { return shapeMesh(design, kColliderDetail); }
+
 Template soapTemplate(const SoapDesign& design) {
     // Made once per design; every copy of the template shares the mesh until it is cut.
     const MeshPtr mesh = soapMesh(design);
+    const MeshPtr colliderMesh = soapColliderMesh(design);
     const MaterialPtr surface = soapSurface(design);
     const MaterialPtr firstLayer = cutFace(design.name + " first layer", firstLayerColour(design));
     const MaterialPtr crossSection = cutFace(design.name + " cross-section", design.base);
@@ -168,7 +188,7 @@ Template soapTemplate(const SoapDesign& design) {
                 bar.transform().setLocalPosition({0, kSoapBoardTop + design.size.y / 2, 0}); // standing on the board
                 bar.addComponent<MeshFilter>().sharedMesh = mesh;
                 bar.addComponent<MeshRenderer>().setSharedMaterial(surface);
-                bar.addComponent<MeshCollider>().setSharedMesh(mesh);
+                bar.addComponent<MeshCollider>().setSharedMesh(colliderMesh);
                 Cutter& cutter = bar.addComponent<Cutter>();
                 cutter.xSlices = design.slices.x;
                 cutter.ySlices = design.slices.y;

@@ -31,6 +31,9 @@ const std::vector<SoapDesign>& soapDesigns();
 
 // The bar's mesh, centred on its bounds, with the design's colours painted on its vertices.
 MeshPtr soapMesh(const SoapDesign& design);
+// The same shape made coarse, for the bar's collider: cells land on it and it is rebuilt
+// after every layer cut, so it holds a small fraction of the drawn mesh's triangles.
+MeshPtr soapColliderMesh(const SoapDesign& design);
 Template soapTemplate(const SoapDesign& design);
 
 } // namespace cb

@@ -7,13 +7,22 @@
 
 namespace {
 
-// A standing cell: a box around its own piece of the bar and a frozen body.
+// Room left between a standing cell's box and the cut face under it: more than the physics'
+// contact threshold on either side, so a frozen cell does not touch the bar below it (a
+// kinematic box on a triangle mesh costs the physics a narrow-phase test every step). Cells
+// still touch their neighbours, box on box, so a released cell tumbles off them.
+constexpr float kCellBoxLift = 0.03f;
+
+// A standing cell: a box around its own piece of the bar, its floor just lifted, and a
+// frozen body.
 void freeze(cb::GameObject& cell) {
     const cb::MeshFilter* filter = cell.getComponent<cb::MeshFilter>();
     auto& box = cell.addComponent<cb::BoxCollider>();
     if (filter && filter->sharedMesh) {
-        box.setCenter(filter->sharedMesh->bounds().center());
-        box.setSize(glm::max(filter->sharedMesh->bounds().size(), cb::Vec3(0.01f)));
+        const cb::Bounds& piece = filter->sharedMesh->bounds();
+        const float lift = std::min(kCellBoxLift, piece.size().y / 2);
+        box.setCenter(piece.center() + cb::Vec3(0, lift / 2, 0));
+        box.setSize(glm::max(piece.size() - cb::Vec3(0, lift, 0), cb::Vec3(0.01f)));
     }
     cell.addComponent<cb::Rigidbody>().setIsKinematic(true);
 }
@@ -70,12 +79,32 @@ void Cutter::GetSlice(int k) {
     }
     cb::GameObject& slab = cut->createBackHull(gameObject(), crossSectionMat);
     cb::GameObject& rest = cut->createFrontHull(gameObject(), crossSectionMat);
+    const cb::MeshPtr drawn = filter->sharedMesh;
     filter->sharedMesh = cut->frontMesh();
     // The bar draws its new cut face too, with the hull's materials.
     renderer->setSharedMaterials(rest.getComponent<cb::MeshRenderer>()->sharedMaterials());
-    if (meshCol) meshCol->setSharedMesh(cut->frontMesh());
+    if (meshCol) cutCollider(plane, drawn, *cut);
     world().destroyImmediate(rest);
     startSequence(Dice(slab), "Dice");
+}
+
+// A collider holding the drawn mesh takes the rest of the bar as drawn. One holding a
+// coarse mesh of its own (cheaper for the physics to rebuild and to touch) has that mesh cut
+// by the same plane; when the plane misses it, it is either wholly below the plane and
+// stays, or wholly above and goes.
+void Cutter::cutCollider(const cPlane& plane, const cb::MeshPtr& drawn, const cb::SlicedHull& cut) {
+    const cb::MeshPtr& own = meshCol->sharedMesh();
+    if (!own || own == drawn) {
+        meshCol->setSharedMesh(cut.frontMesh());
+        return;
+    }
+    std::optional<cb::MeshSlice> rest = cb::slice(transform(), *own, plane.position, plane.normal);
+    if (rest) {
+        meshCol->setSharedMesh(std::make_shared<cb::Mesh>(std::move(rest->frontHull)));
+        return;
+    }
+    const cb::Vec3 centre = transform().transformPoint(own->bounds().center());
+    if (glm::dot(centre - plane.position, plane.normal) < 0) meshCol->setEnabled(false);
 }
 
 cb::Sequence Cutter::Dice(cb::Ref<cb::GameObject> slab) {

@@ -14,6 +14,9 @@
 #include "soap/cPlane.h"
 
 class KnifeControl;
+namespace cb {
+class SlicedHull;
+}
 
 class Cutter : public cb::Component {
 public:
@@ -48,6 +51,7 @@ public:
 private:
     void buildPlanes();
     void GetSlice(int k);
+    void cutCollider(const cPlane& plane, const cb::MeshPtr& drawn, const cb::SlicedHull& cut);
     void CheckStage();
     void nextStage();
     float stageHeight() const;

@@ -39,6 +39,21 @@ std::vector<MaterialPtr> hullMaterials(const GameObject& original, size_t submes
     return materials;
 }
 
+// One slicer for every cut on the main thread, so its working memory is kept between cuts.
+MeshSlicer& mainThreadSlicer() {
+    static MeshSlicer slicer;
+    return slicer;
+}
+
+// The world plane in the space of `space`'s mesh. A plane's normal maps by the transpose of
+// the linear part (n . M x = M^T n . x), which keeps the sides whatever the scale.
+std::optional<MeshSlice> sliceInSpace(const Transform& space, const Mesh& mesh, Vec3 point, Vec3 normal,
+                                      int capSubmesh) {
+    const Vec3 localPoint = space.inverseTransformPoint(point);
+    const Vec3 localNormal = glm::transpose(Mat3(space.localToWorldMatrix())) * normal;
+    return mainThreadSlicer().slice(mesh, localPoint, localNormal, capSubmesh);
+}
+
 } // namespace
 
 SlicedHull::SlicedHull(MeshSlice hulls, size_t capSubmesh)
@@ -72,17 +87,15 @@ std::optional<SlicedHull> slice(GameObject& object, Vec3 point, Vec3 normal, con
     const MeshFilter* filter = object.getComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh) return std::nullopt;
     const Mesh& mesh = *filter->sharedMesh;
-    // A plane's normal maps by the transpose of the linear part (n . M x = M^T n . x), which
-    // keeps the sides whatever the scale.
-    const Transform& transform = object.transform();
-    const Vec3 localPoint = transform.inverseTransformPoint(point);
-    const Vec3 localNormal = glm::transpose(Mat3(transform.localToWorldMatrix())) * normal;
     const int capSubmesh = submeshDrawnWith(object, mesh, crossSection);
-    MeshSlicer slicer;
-    std::optional<MeshSlice> cut = slicer.slice(mesh, localPoint, localNormal, capSubmesh);
+    std::optional<MeshSlice> cut = sliceInSpace(object.transform(), mesh, point, normal, capSubmesh);
     if (!cut) return std::nullopt;
     const size_t cap = capSubmesh >= 0 ? size_t(capSubmesh) : cut->frontHull.submeshCount() - 1;
     return SlicedHull(std::move(*cut), cap);
+}
+
+std::optional<MeshSlice> slice(const Transform& space, const Mesh& mesh, Vec3 point, Vec3 normal) {
+    return sliceInSpace(space, mesh, point, normal, MeshSlicer::kNewCapSubmesh);
 }
 
 } // namespace cb

@@ -45,4 +45,9 @@ private:
 // mesh or the plane (which it logs). Main thread only.
 std::optional<SlicedHull> slice(GameObject& object, Vec3 point, Vec3 normal, const MaterialPtr& crossSection);
 
+// Cuts a mesh that is not drawn (a collider's), placed in the world by `space`, by the plane
+// through world point `point` with world normal `normal`; the cut faces go into a new last
+// submesh. Returns nothing as slice() does. Main thread only.
+std::optional<MeshSlice> slice(const Transform& space, const Mesh& mesh, Vec3 point, Vec3 normal);
+
 } // namespace cb

@@ -32,6 +32,23 @@ TEST(SoapDesigns, NineDistinctBarsAreClosedCentredAndSizedAsDesigned) {
     EXPECT_EQ(shapes.size(), 5u);
 }
 
+// The collider's solid is the drawn shape made coarse: closed, the same bounds within a few
+// hundredths of the bar's size, and a small fraction of the triangles.
+TEST(SoapDesigns, EachBarsColliderIsACoarseCloseFitOfItsShape) {
+    for (const SoapDesign& design : soapDesigns()) {
+        const MeshPtr drawn = soapMesh(design);
+        const MeshPtr coarse = soapColliderMesh(design);
+        EXPECT_TRUE(MeshAnalysis::isClosed(*coarse)) << design.name;
+        EXPECT_GT(MeshAnalysis::signedVolume(*coarse), 0) << design.name;
+        EXPECT_LE(coarse->triangleCount() * 4, drawn->triangleCount()) << design.name;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float tolerance = 0.04f * design.size[axis];
+            EXPECT_NEAR(coarse->bounds().min[axis], drawn->bounds().min[axis], tolerance) << design.name << axis;
+            EXPECT_NEAR(coarse->bounds().max[axis], drawn->bounds().max[axis], tolerance) << design.name << axis;
+        }
+    }
+}
+
 TEST(SoapDesigns, ATemplateHoldsTheBarItsParentsAndTheHiddenItemInsideTheBar) {
     TestWorld world;
     for (const SoapDesign& design : soapDesigns()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/art/MeshAnalysis.h"
 #include "assets/art/MeshKit.h"
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
@@ -22,6 +23,7 @@ protected:
     SoapManager* manager = nullptr;
     KnifeControl* knife = nullptr;
     glm::ivec3 slices{4, 3, 4};
+    MeshPtr colliderMesh; // none: the collider holds the drawn mesh
 
     void build() {
         world.buildScope([&] {
@@ -44,7 +46,7 @@ protected:
         const MeshPtr mesh = MeshKit::roundedBox({4, 3, 2.4f}, 0.3f, 3);
         bar.addComponent<MeshFilter>().sharedMesh = mesh;
         bar.addComponent<MeshRenderer>().setSharedMaterial(soapMaterial);
-        bar.addComponent<MeshCollider>().setSharedMesh(mesh);
+        bar.addComponent<MeshCollider>().setSharedMesh(colliderMesh ? colliderMesh : mesh);
         auto& cutter = bar.addComponent<Cutter>();
         cutter.xSlices = slices.x;
         cutter.ySlices = slices.y;
@@ -56,6 +58,7 @@ protected:
         cutter.toReveal = world.createObject("Item", &root.transform());
     }
 
+    MeshCollider& collider() const { return *cutter().getComponent<MeshCollider>(); }
     Cutter& cutter() const { return *manager->transform().child(0)->find("Bar")->gameObject().getComponent<Cutter>(); }
     int cells() const { return cutter().finalPartsParent->childCount(); }
     // Frames until the stage's cells stand ready.
@@ -114,7 +117,13 @@ TEST_F(SoapBar, CellsStandFrozenInTheirOwnBoxesAndTheBarLosesOneLayerPerStage) {
         const auto* body = cell->gameObject().getComponent<Rigidbody>();
         ASSERT_NE(body, nullptr);
         EXPECT_TRUE(body->isKinematic());
-        const Vec3 size = cell->gameObject().getComponent<BoxCollider>()->size();
+        // Fitted to its piece, its floor lifted off the bar below.
+        const BoxCollider& box = *cell->gameObject().getComponent<BoxCollider>();
+        const Bounds piece = cell->gameObject().getComponent<MeshFilter>()->sharedMesh->bounds();
+        const Vec3 lift{0, 0.03f, 0};
+        EXPECT_LT(glm::distance(box.center() - box.size() / 2.0f, piece.min + lift), 1e-4f);
+        EXPECT_LT(glm::distance(box.center() + box.size() / 2.0f, piece.max), 1e-4f);
+        const Vec3 size = box.size();
         EXPECT_LE(size.x, 1.0f + 1e-3f);
         EXPECT_LE(size.z, 0.6f + 1e-3f);
         volume += size.x * size.y * size.z;
@@ -149,6 +158,41 @@ TEST_F(SoapBar, ALayerPlaneThatMissesTheBarSkipsToTheNextLayer) {
     clearStage();
     EXPECT_EQ(GameController::gameState, GameState::LEVELCOMPLETE);
 }
+
+TEST_F(SoapBar, ACoarseColliderMeshOfItsOwnIsCutByEveryLayerPlane) {
+    colliderMesh = MeshKit::roundedBox({4, 3, 2.4f}, 0.3f, 1);
+    build();
+    for (const float top : {0.5f, -0.5f}) {
+        dice();
+        const MeshPtr& held = collider().sharedMesh();
+        ASSERT_TRUE(held);
+        EXPECT_NE(held, cutter().filter->sharedMesh) << top;
+        EXPECT_NEAR(held->bounds().max.y, top, 1e-3f);
+        EXPECT_NEAR(held->bounds().min.y, -1.5f, 1e-3f);
+        EXPECT_LT(held->triangleCount(), cutter().filter->sharedMesh->triangleCount());
+        EXPECT_TRUE(MeshAnalysis::isClosed(*held)) << top;
+        EXPECT_TRUE(collider().enabled());
+        clearStage();
+    }
+    EXPECT_FALSE(collider().enabled()); // the last stage is the rest of the bar itself
+}
+
+// A coarse collider of 4 x 0.8 x 2.4 centred at the given height, beside a bar whose first
+// layer plane lies at 0.5: wholly below it, or wholly above.
+class ColliderBesideThePlane : public SoapBar, public ::testing::WithParamInterface<std::pair<float, bool>> {};
+
+TEST_P(ColliderBesideThePlane, StaysWhenBelowAndGoesWhenAbove) {
+    const auto [centreY, stays] = GetParam();
+    colliderMesh = MeshKit::roundedBox({4, 0.8f, 2.4f}, 0.2f, 1);
+    for (Vec3& p : colliderMesh->positions) p.y += centreY;
+    colliderMesh->recalculateBounds();
+    build();
+    EXPECT_EQ(collider().enabled(), stays);
+    EXPECT_EQ(collider().sharedMesh(), colliderMesh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ColliderBesideThePlane,
+                         ::testing::Values(std::make_pair(-1.0f, true), std::make_pair(1.0f, false)));
 
 class OneLayer : public SoapBar, public ::testing::WithParamInterface<int> {};
 

@@ -110,6 +110,21 @@ TEST_F(SlicedHullTest, GivesNothingForAMissedMeshOrAnObjectWithoutOne) {
     EXPECT_FALSE(slice(empty, Vec3(0), Vec3(0, 1, 0), crossSection).has_value());
 }
 
+// A collider's mesh is cut by the world plane in the space of the object it belongs to, like
+// the drawn mesh: the same hulls, with the cut faces in a new last submesh.
+TEST_F(SlicedHullTest, CutsAMeshThatIsNotDrawnInTheSpaceOfItsObject) {
+    const Mesh& drawn = *bar->getComponent<MeshFilter>()->sharedMesh;
+    std::optional<MeshSlice> cut = slice(bar->transform(), drawn, planePoint, planeNormal);
+    ASSERT_TRUE(cut.has_value());
+    std::optional<SlicedHull> asDrawn = slice(*bar, planePoint, planeNormal, crossSection);
+    ASSERT_TRUE(asDrawn.has_value());
+    EXPECT_EQ(cut->frontHull.positions, asDrawn->frontMesh()->positions);
+    EXPECT_EQ(cut->frontHull.submeshCount(), drawn.submeshCount() + 1);
+    EXPECT_TRUE(slicetest::isClosed(cut->frontHull));
+    EXPECT_TRUE(slicetest::isClosed(cut->backHull));
+    EXPECT_FALSE(slice(bar->transform(), drawn, planePoint + Vec3(0, 50, 0), planeNormal).has_value());
+}
+
 TEST_F(SlicedHullTest, KeepsAnUnmaterialedObjectDrawnPlain) {
     bar->getComponent<MeshRenderer>()->setSharedMaterials({});
     std::optional<SlicedHull> cut = slice(*bar, planePoint, planeNormal, crossSection);
