@@ -463,18 +463,16 @@ void MeshSlicer::groupOutlinePoints() {
 // Needles of earlier caps meeting at one corner can leave outline points closer together
 // than float rounding keeps in order, even folded back over each other. Consecutive points
 // that close are moved onto the first of them, in the hulls as well, so cap and sides still
-// meet edge to edge; the split pieces this flattens are dropped.
+// meet edge to edge; the split pieces this flattens are dropped. Closeness is measured in
+// space: points one above the other across the plane can be a whole small feature apart.
 void MeshSlicer::weldCloseOutlinePoints() {
     weldedTo_.resize(groupPosition_.size());
     for (uint32_t g = 0; g < weldedTo_.size(); ++g) weldedTo_[g] = g;
     const float limit = weldDistance_ * weldDistance_;
-    const int dropped = CapBuilder::droppedAxis(normal_);
     bool welded = weldSamePlaneSpots();
     for (const OutlineSegment& s : segments_) {
         const uint32_t from = weldRoot(groupOf_[s.from]), to = weldRoot(groupOf_[s.to]);
-        // Measured in the plane coordinates the cap is made in, where the outline must not fold.
-        Vec3 d = groupPosition_[to] - groupPosition_[from];
-        d[dropped] = 0;
+        const Vec3 d = groupPosition_[to] - groupPosition_[from];
         if (from == to || glm::dot(d, d) >= limit) continue;
         weldedTo_[to] = from;
         welded = true;
