@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/tween.h"
 #include "scenes/ShellUi.h"
 #include "scenes/ToyCatalog.h"
 #include "shell/CrossPromoLocal.h"
@@ -42,16 +41,9 @@ void addTile(GameObject& canvas, int index, const MenuEntry& entry, const Ref<Ma
 void addBreathingNote(GameObject& canvas) {
     GameObject& note = ui::UiFactory::element("Breathing Note", canvas).gameObject();
     place(note, Vec2(0.5f, 0), Vec2(900, 200), Vec2(0, 540));
-    const Color dots[] = {palette::accent, palette::coral, palette::mint};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& dot = bubble(note, "Dot", dots[i], 70).gameObject();
-        place(dot, Vec2(0.5f, 1), Vec2(70), Vec2(float(i - 1) * 90, -10));
-        // In for four seconds, out for four, each dot a beat after the one before.
-        tween::scale(dot.transform(), Vec3(1.25f, 1.25f, 1), 4.0)
-            .setEase(Ease::InOutSine)
-            .setDelay(0.5 * i)
-            .setLoops(-1, LoopType::Yoyo);
-    }
+    // In for four seconds, out for four, each dot a beat after the one before.
+    place(breathingDots(note, {palette::accent, palette::coral, palette::mint}, 70, 90), Vec2(0.5f, 1), Vec2(270, 70),
+          Vec2(0, -10));
     place(body(note, "Words", "Breathe in, breathe out", 46).gameObject(), Vec2(0.5f, 0), Vec2(900, 70), Vec2(0, 20));
 }
 

@@ -4,6 +4,8 @@
 
 #include "assets/art/SpriteKit.h"
 #include "platform/engine/ui/Modal.h"
+#include "scenes/BarSheen.h"
+#include "scenes/BreathingDots.h"
 #include "scenes/PressSquash.h"
 #include "shell/AddressNotice.h"
 #include "shell/LoadingScreen.h"
@@ -68,6 +70,28 @@ ui::AnimatorController risingMotion(Ref<ui::CanvasGroup> group) {
 }
 
 } // namespace
+
+GameObject& breathingDots(GameObject& parent, const std::vector<Color>& colors, float size, float pitch) {
+    GameObject& row = ui::UiFactory::element("Dots", parent).gameObject();
+    ui::RectTransform::of(row).sizeDelta = Vec2(pitch * float(colors.size()), size);
+    const float first = -pitch * float(colors.size() - 1) / 2;
+    for (size_t i = 0; i < colors.size(); ++i)
+        bubble(row, "Dot", colors[i], size, Vec2(first + pitch * float(i), 0));
+    row.addComponent<BreathingDots>();
+    return row;
+}
+
+void addBarSheen(Image& fill) {
+    GameObject& track = fill.transform().parent()->gameObject();
+    GameObject& window = ui::UiFactory::element("Sheen Window", track).gameObject();
+    window.addComponent<ui::RectMask>();
+    Image& gleam = ui::UiFactory::element("Sheen", window).gameObject().addComponent<Image>();
+    gleam.sprite = std::make_shared<const Sprite>(SpriteKit::radialGradient(128, Color(1, 1, 1, 0.7f), Color(1, 1, 1, 0)));
+    gleam.raycastTarget = false;
+    BarSheen& sheen = window.addComponent<BarSheen>();
+    sheen.fill = &fill;
+    sheen.gleam = &ui::RectTransform::of(gleam.gameObject());
+}
 
 SpritePtr barSprite() {
     static const SpritePtr sprite =
@@ -206,12 +230,12 @@ AddressNotice& addressNotice(World& world) {
 LoadingScreen& progressOverlay(World& world) {
     GameObject& canvas = ui::UiFactory::canvas(world, "Loading Screen", 50).gameObject();
     GameObject& overlay = dimmedRoot(canvas, "Loading Overlay");
-    GameObject& face = *card(overlay, "Loading Card", Vec2(760, 360), Vec2(0.5f), Vec2(0)).card;
-    place(title(face, "Loading Title", "Loading", 64).gameObject(), Vec2(0.5f, 1), Vec2(680, 90), Vec2(0, -70));
+    GameObject& face = *card(overlay, "Loading Card", Vec2(760, 420), Vec2(0.5f), Vec2(0)).card;
+    place(title(face, "Loading Title", "Loading", 64).gameObject(), Vec2(0.5f, 1), Vec2(680, 90), Vec2(0, -60));
     place(body(face, "Loading Hint", "Take a slow breath", 40).gameObject(), Vec2(0.5f, 1), Vec2(680, 60),
-          Vec2(0, -160));
+          Vec2(0, -150));
     Image& track = ui::UiFactory::panel("Bar Track", face, palette::track);
-    place(track.gameObject(), Vec2(0.5f, 0), Vec2(600, 36), Vec2(0, 70));
+    place(track.gameObject(), Vec2(0.5f, 0), Vec2(600, 36), Vec2(0, 64));
     // A sprite of the bar's own shape: a filled image crops it rather than stretching corners.
     Image& fill = ui::UiFactory::element("Bar Fill", track.gameObject()).gameObject().addComponent<Image>();
     ui::RectTransform::of(fill.gameObject()).stretch();
@@ -220,6 +244,14 @@ LoadingScreen& progressOverlay(World& world) {
     fill.raycastTarget = false;
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
+    addBarSheen(fill);
+    // Something calm to watch while the bar fills: the breath the hint asks for.
+    GameObject& dots = breathingDots(face, {palette::accent, palette::coral, palette::mint}, 44, 72);
+    place(dots, Vec2(0.5f, 0), Vec2(216, 44), Vec2(0, 136));
+    BreathingDots& breath = *dots.getComponent<BreathingDots>();
+    breath.breathSeconds = 4.0f; // breathing in for as long as a load takes
+    breath.swell = 0.3f;
+    breath.lagSeconds = 0.25f;
 
     LoadingScreen& screen = canvas.addComponent<LoadingScreen>();
     screen.LoadingObject = &overlay;

@@ -6,6 +6,7 @@
 // build scope.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/engine/ui.h"
@@ -82,6 +83,14 @@ Panel modalCard(GameObject& canvas, const std::string& name, Vec2 cardSize);
 // hidden until shown.
 Panel questionCard(GameObject& canvas, const std::string& name, Vec2 cardSize, const std::string& heading,
                    const std::string& ask);
+
+// A row "Dots" under `parent` of breathing dots (BreathingDots) of `colors`, `size` across and
+// `pitch` apart, centred on the row; place the returned row.
+GameObject& breathingDots(GameObject& parent, const std::vector<Color>& colors, float size, float pitch);
+
+// A gleam gliding along the filled part of `fill` (a filled image stretched over its track),
+// in a masked window beside it in the track.
+void addBarSheen(ui::Image& fill);
 
 // A white rounded bar of 600 x 36, for filled progress bars of that shape (tint it).
 SpritePtr barSprite();

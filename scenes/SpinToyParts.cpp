@@ -4,6 +4,7 @@
 #include "assets/art/MeshKit.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/ui.h"
+#include "platform/engine/ui/TouchTarget.h"
 #include "scenes/PopToyParts.h"
 #include "scenes/ShellUi.h"
 #include "scenes/ToyKit.h"
@@ -62,6 +63,8 @@ void addColourButtons(World& world, std::span<const Color> colours, std::functio
     for (size_t i = 0; i < colours.size(); ++i) {
         ui::Image& dot = shellui::bubble(row, "Colour " + std::to_string(i), colours[i], kButtonSize,
                                          Vec2(kButtonGap * (float(i) - float(colours.size() - 1) / 2), 0));
+        dot.raycastTarget = true; // the bubble is the button
+        ui::padTouchTarget(dot.gameObject());
         ui::Button& button = dot.gameObject().addComponent<ui::Button>();
         shellui::onClick(button, [pick, i] { pick(int(i)); });
         SinMove& bob = dot.gameObject().addComponent<SinMove>();

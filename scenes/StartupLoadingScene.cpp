@@ -31,6 +31,7 @@ Loading& addBar(GameObject& canvas) {
     fill.color = palette::accent;
     fill.type = ui::Image::Type::Filled;
     fill.setFillAmount(0);
+    addBarSheen(fill);
     place(body(canvas, "Loading Text", "Getting your toys ready", 44).gameObject(), Vec2(0.5f, 0), Vec2(800, 70),
           Vec2(0, 500));
 

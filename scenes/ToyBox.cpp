@@ -17,9 +17,9 @@ GameObject& addEntryPanel(GameObject& preview, int index, const MenuEntry& toy, 
     ui::Image& page = ui::UiFactory::panel(toy.title + " Panel", preview, palette::surface);
     GameObject& panel = page.gameObject();
     ui::RectTransform::of(panel).stretch();
-    bubble(panel, "Art", toy.color, 200, Vec2(0, 150));
-    place(title(panel, "Name", toy.title, 76).gameObject(), Vec2(0.5f), Vec2(800, 96), Vec2(0, -10));
-    place(body(panel, "Blurb", toy.blurb, 40).gameObject(), Vec2(0.5f), Vec2(760, 100), Vec2(0, -100));
+    bubble(panel, "Art", toy.color, 180, Vec2(0, 170));
+    place(title(panel, "Name", toy.title, 76).gameObject(), Vec2(0.5f), Vec2(800, 96), Vec2(0, 30));
+    place(body(panel, "Blurb", toy.blurb, 40).gameObject(), Vec2(0.5f), Vec2(760, 100), Vec2(0, -65));
     ui::Button& play = primaryButton(panel, "Play Button", "Play");
     place(play.gameObject(), Vec2(0.5f, 0), Vec2(520, 120), Vec2(0, 30));
     onClick(play, [selection, index] {
@@ -63,7 +63,11 @@ GameObject& addEntryTile(GameObject& grid, int index, const MenuEntry& toy, floa
 // The window: masked, and hit all over (an invisible graphic) so gaps between tiles drag too.
 ui::ScrollView& addViewport(GameObject& parent, const ToyBoxLayout& layout) {
     GameObject& viewport = ui::UiFactory::element("Toy Box", parent).gameObject();
-    place(viewport, Vec2(0.5f, 1), layout.viewport, Vec2(0, layout.top));
+    ui::RectTransform& window = ui::RectTransform::of(viewport);
+    window.setAnchors(Vec2(0.5f, 0), Vec2(0.5f, 1));
+    window.pivot = Vec2(0.5f, 1);
+    window.sizeDelta = Vec2(layout.width, layout.top - layout.bottom);
+    window.anchoredPosition = Vec2(0, layout.top);
     viewport.addComponent<ui::Image>().color = Color(1, 1, 1, 0);
     viewport.addComponent<ui::RectMask>();
     return viewport.addComponent<ui::ScrollView>();
@@ -71,7 +75,7 @@ ui::ScrollView& addViewport(GameObject& parent, const ToyBoxLayout& layout) {
 
 ui::GridLayout& addGrid(ui::ScrollView& view, const ToyBoxLayout& layout) {
     ui::RectTransform& content = ui::UiFactory::element("Toy Grid", view.gameObject());
-    content.anchorAt(Vec2(0.5f, 1), Vec2(layout.viewport.x, 0));
+    content.anchorAt(Vec2(0.5f, 1), Vec2(layout.width, 0));
     view.content = content;
     ui::GridLayout& grid = content.gameObject().addComponent<ui::GridLayout>();
     grid.cellSize = Vec2(layout.tile);

@@ -23,8 +23,11 @@ class ScrollView;
 }
 
 struct ToyBoxLayout {
-    Vec2 viewport{1000, 600}; // the visible window, its top centre at `top` below the parent's top
+    // The visible window: `width` wide, from `top` below the parent's top down to `bottom` above
+    // its bottom, so taller screens see more rows and a 3:4 tablet keeps the space below free.
+    float width = 1000;
     float top = -980;
+    float bottom = 340;
     float tile = 280;
     float gap = 40;
     int columns = 3;

@@ -5,6 +5,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui/Modal.h"
+#include "platform/engine/ui/TouchTarget.h"
 
 #include "assets/art/MeshKit.h"
 #include "assets/art/SpriteKit.h"
@@ -77,6 +78,7 @@ IconButton iconButton(const std::string& name, GameObject& parent, cb::SpritePtr
     Button& button = root.addComponent<Button>();
     button.targetGraphic = &disc;
     button.colors.pressedColor = UiFactory::pressedTint(face, iconColor);
+    cb::ui::padTouchTarget(root); // a finger wide on tablets too
     return {&button, &glyph};
 }
 

@@ -25,6 +25,15 @@ float zTurn(const nlohmann::json& before, const nlohmann::json& after, const std
     return d;
 }
 
+// The colour of the spinner's body in a dump.
+nlohmann::json bodyColour(const nlohmann::json& dump) {
+    for (const nlohmann::json& o : dump["objects"])
+        if (o["name"] == "FidgerSpinner")
+            for (const nlohmann::json& c : o["components"])
+                if (c["type"] == "MeshRenderer") return c["color"];
+    return nullptr;
+}
+
 float turned(const nlohmann::json& before, const nlohmann::json& after, const std::string& name) {
     const auto a = rotationOf(before, name), b = rotationOf(after, name);
     float most = 0;
@@ -86,6 +95,7 @@ TEST(SpinnerToysRun, TheFidgetSpinnerSpinsUpBlursTakesAColourAndStops) {
     EXPECT_LT(turned(run.dump(150), run.dump(155), "FidgerSpinner"), 0.01f);
     EXPECT_GT(compare(run.picture("fidget-spinner-blur.png"), run.picture("fidget-spinner-recoloured.png")).fractionFarApart,
               0.01); // the new colour shows
+    EXPECT_NE(bodyColour(run.dump(80)), bodyColour(run.dump(150))) << "the colour button was not answered";
     EXPECT_TRUE(cleanLog(run.log())) << run.log();
 }
 

@@ -215,6 +215,27 @@ TEST(MainSceneTest, OffersOnlyTheToysInTheBuild) {
     EXPECT_EQ(hint->getComponent<ui::Text>()->text, "New toys are on their way");
 }
 
+// The toy box's window takes the room between the preview and the back button, whatever the
+// screen: more rows on a tall phone, never over the back button on a 3:4 tablet.
+TEST(MainSceneTest, TheToyBoxLeavesTheBackButtonFreeOnPhonesAndTablets) {
+    for (const IVec2 size : {IVec2(540, 960), IVec2(720, 1600), IVec2(1536, 2048)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        TestWorld world;
+        world.setScreenSize(size);
+        world.addScene("Main", buildMainScene);
+        world.openScene(0);
+        world.step();
+        world.findObjectOfType<UISelection>()->GoToSelection();
+        world.step();
+        const Rect box = ui::RectTransform::of(*world.find("Toy Box")).screenRect();
+        const Rect back = ui::RectTransform::of(*world.find("Back Button")).screenRect();
+        const Rect preview = ui::RectTransform::of(*world.find("Preview")).screenRect();
+        EXPECT_GT(box.y, back.y + back.height) << "the toy box covers the back button";
+        EXPECT_LT(box.y + box.height, preview.y) << "the toy box runs into the preview";
+        EXPECT_GT(box.height, 0.15f * float(size.y)) << "hardly a row of toys shows";
+    }
+}
+
 // What the player sees: the scene of every frame that is drawn (a frame whose scene is on
 // its way out is not), and whether the progress overlay covered it.
 class ShownFrames : public EngineSystem {

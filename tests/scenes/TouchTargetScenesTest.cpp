@@ -1,16 +1,23 @@
-// Every control of the built scenes is at least 44 points across its smaller side, measured
-// as the event system hits it: the box around the ray-cast graphics that lead to it, on a
-// 9:16 and a 20:9 phone.
+// Every control of every scene of the build, and of the panels its buttons open, is at least
+// 44 points across its smaller side, measured as the event system hits it: the box around the
+// ray-cast graphics that lead to it, on 9:16 and 20:9 phones and a 3:4 tablet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/ui/TouchTarget.h"
 #include "scenes/SceneList.h"
+#include "shell/MainScreenController.h"
+#include "shell/Setting.h"
+#include "shell/ShellTemplates.h"
+#include "shell/UISelection.h"
+#include "shell/UI_SettingController.h"
 
 namespace cb {
 namespace {
@@ -55,24 +62,58 @@ int expectTargetsAreLargeEnough(World& world, const std::string& where) {
     return measured;
 }
 
-// The shell's screens, and a toy scene with the kit's home button and the carried overlay.
-const std::vector<std::string> kScenes = {"Gate", "AgeConsent", "mainScreen", "Main", "Popit"};
+// What a player opens on top of a scene's first screen, each step measured after it.
+using Reveal = std::function<void(World&)>;
+const std::map<std::string, std::vector<Reveal>>& reveals() {
+    static const std::map<std::string, std::vector<Reveal>> steps = {
+        {"Main",
+         {[](World& w) { w.findObjectOfType<UISelection>()->GoToSelection(); },
+          [](World& w) { w.findObjectOfType<Setting>()->ToggleAnimator(); },
+          [](World& w) { w.findObjectOfType<UISelection>()->RatingBar->setActive(true); }}},
+        {"mainScreen",
+         {[](World& w) { w.findObjectOfType<MainScreenController>()->AskToQuit(); },
+          [](World& w) {
+              w.findObjectOfType<MainScreenController>()->StayInGame();
+              GameObject& overlay = w.instantiate(settingsOverlayTemplate());
+              UI_SettingController::Instance->LoadSettingButton(overlay.transform().find("Setting Dialog")->gameObject());
+          }}},
+    };
+    return steps;
+}
 
-TEST(TouchTargets, EveryControlOfTheShellAndOfAToySceneIsAtLeast44Points) {
-    for (const IVec2 size : {IVec2(540, 960), IVec2(720, 1600)}) {
-        TestWorld world;
-        const auto settings = std::filesystem::path(__FILE__).parent_path() / "../../assets/build_settings.json";
-        ASSERT_TRUE(world.settings().loadFile(settings.string()));
-        world.setScreenSize(size);
-        registerScenes(world);
-        for (const std::string& name : kScenes) {
-            world.openScene(world.sceneIndex(name));
-            world.step(3);
-            const std::string where = name + " at " + std::to_string(size.x) + "x" + std::to_string(size.y);
-            EXPECT_GT(expectTargetsAreLargeEnough(world, where), 0) << where << " has no controls to measure";
+class TouchTargets : public ::testing::TestWithParam<IVec2> {};
+
+TEST_P(TouchTargets, EveryControlOfEverySceneAndItsPanelsIsAtLeast44Points) {
+    const IVec2 size = GetParam();
+    TestWorld world;
+    const auto settings = std::filesystem::path(__FILE__).parent_path() / "../../assets/build_settings.json";
+    ASSERT_TRUE(world.settings().loadFile(settings.string()));
+    world.setScreenSize(size);
+    registerScenes(world);
+    int measured = 0;
+    for (const SceneEntry& scene : world.sceneList()) {
+        world.openScene(world.sceneIndex(scene.name));
+        world.step(3);
+        const std::string where = scene.name + " at " + std::to_string(size.x) + "x" + std::to_string(size.y);
+        measured += expectTargetsAreLargeEnough(world, where);
+        const auto steps = reveals().find(scene.name);
+        if (steps == reveals().end()) continue;
+        for (size_t i = 0; i < steps->second.size(); ++i) {
+            steps->second[i](world);
+            world.stepSeconds(0.6); // panels slide and rise into place
+            const int opened = expectTargetsAreLargeEnough(world, where + ", step " + std::to_string(i + 1));
+            EXPECT_GT(opened, 0) << where << ": step " << i + 1 << " showed no controls";
+            measured += opened;
         }
     }
+    EXPECT_GT(measured, 50) << "too few controls measured to trust";
 }
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, TouchTargets,
+                         ::testing::Values(IVec2(540, 960), IVec2(1080, 1920), IVec2(720, 1600), IVec2(1536, 2048)),
+                         [](const ::testing::TestParamInfo<IVec2>& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
 
 } // namespace
 } // namespace cb

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UiFactory.h"
@@ -31,6 +32,18 @@ void padTouchTarget(GameObject& control) {
     area.sizeDelta = Vec2(0, kMinTouchTargetCanvasUnits);
     Image& hit = area.gameObject().addComponent<Image>();
     hit.color = Color(1, 1, 1, 0); // hit, never seen
+    area.gameObject().addComponent<TouchArea>();
+}
+
+void TouchArea::fit() {
+    RectTransform& area = RectTransform::of(gameObject());
+    const RectTransform* control = area.parentRect();
+    if (!control) return;
+    const Vec2 unit = control->pixelScale(); // screen pixels per canvas unit here
+    if (!(unit.x > 0.0f && unit.y > 0.0f)) return;
+    const float finger = pointsToPixels(kMinTouchTargetPoints, Vec2(world().screenSize()));
+    const float width = control->screenRect().width / unit.x;
+    area.sizeDelta = Vec2(std::max(0.0f, finger / unit.x - width), std::max(kMinTouchTargetCanvasUnits, finger / unit.y));
 }
 
 } // namespace cb::ui

@@ -1,8 +1,10 @@
 #pragma once
 // Touch-target sizes in points, the unit every control is measured in: a point is 1/360 of
 // the short side of the screen (a portrait phone is 360 points wide, whatever its pixels), so
-// the rule holds at every resolution. Pure functions; any thread.
+// the rule holds at every resolution. The functions are pure (any thread); TouchArea is a
+// component (main thread).
 #include "platform/engine/base/Math.h"
+#include "platform/engine/core/Component.h"
 
 namespace cb {
 class GameObject;
@@ -24,9 +26,23 @@ float touchTargetPoints(const Rect& rect, Vec2 screenSize);
 // point); on taller phones a canvas unit is larger still.
 inline constexpr float kMinTouchTargetCanvasUnits = 132.0f;
 
-// Gives `control` (a user-interface element) an invisible hit band across its whole width and
-// at least kMinTouchTargetCanvasUnits tall, centred on it, so a slim control (a checkbox row, a
-// slider, a pill) is hit like a large one. Controls narrower than that are made wider instead.
+// Gives `control` (a user-interface element) an invisible hit band (a TouchArea) across its
+// whole width and at least kMinTouchTargetCanvasUnits tall, centred on it, so a slim control (a
+// checkbox row, a slider, a pill, a round icon) is hit like a large one.
 void padTouchTarget(GameObject& control);
+
+// The invisible band of padTouchTarget, kept at least 44 points tall and 44 points wide (or its
+// control's width, if more) on the screen of the moment. On a phone that is
+// kMinTouchTargetCanvasUnits; where a canvas unit is fewer points (a 3:4 tablet, whose canvas
+// follows its height as much as its width) the band grows to match, while the art keeps its
+// size and the layout its place.
+class TouchArea : public Component {
+public:
+    void onStart() override { fit(); }
+    void onUpdate() override { fit(); }
+
+private:
+    void fit();
+};
 
 } // namespace cb::ui
