@@ -74,7 +74,8 @@ Template gem(std::vector<MaterialPtr> looks) {
                 root.addComponent<BoxCollider>().setSize({1.2f, 0.85f, 1.2f});
                 Rigidbody& body = root.addComponent<Rigidbody>();
                 body.setMass(1);
-                body.setDrag(0.1f);
+                body.setDrag(0.2f);
+                body.setAngularDrag(1.5f); // a gem settles on a facet instead of rocking on
                 body.setAngularVelocity({random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f)});
             }};
 }

@@ -48,6 +48,14 @@ void BM_HammerNailsFrameHammering(benchmark::State& state) {
 }
 BENCHMARK(BM_HammerNailsFrameHammering)->Unit(benchmark::kMicrosecond);
 
+// Diamonds whose bodies are still simulated.
+int awakeDiamonds(cb::World& world) {
+    int awake = 0;
+    for (cb::Transform* d : world.find("DiamondBreakerManager")->transform().children())
+        if (const cb::Rigidbody* body = d->gameObject().getComponent<cb::Rigidbody>(); body && !body->isSleeping()) ++awake;
+    return awake;
+}
+
 // The diamond press with state.range(0) diamonds dropped and come to rest in and around the
 // tray: the frames a player spends looking at the heap.
 void BM_DiamondPressFrameSettled(benchmark::State& state) {
@@ -58,6 +66,7 @@ void BM_DiamondPressFrameSettled(benchmark::State& state) {
     const long before = benchalloc::allocations.load();
     for (auto _ : state) world.step();
     state.counters["allocs"] = benchmark::Counter(allocationsPerFrame(before, state));
+    state.counters["awake"] = benchmark::Counter(double(awakeDiamonds(world)));
 }
 BENCHMARK(BM_DiamondPressFrameSettled)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
