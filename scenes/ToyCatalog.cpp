@@ -5,12 +5,14 @@
 #include "scenes/ButtonBoardScene.h"
 #include "scenes/ChalkboardScene.h"
 #include "scenes/CrankGearsScene.h"
+#include "scenes/CupTossScene.h"
 #include "scenes/DiamondPressScene.h"
 #include "scenes/FidgetBoardScene.h"
 #include "scenes/FidgetSpinnerScene.h"
 #include "scenes/FlowerScene.h"
 #include "scenes/GrimeCleaningScene.h"
 #include "scenes/HammerNailsScene.h"
+#include "scenes/HoleShotScene.h"
 #include "scenes/MemoryTilesScene.h"
 #include "scenes/NailPaintingScene.h"
 #include "scenes/NumberSlideScene.h"
@@ -53,6 +55,10 @@ const std::vector<MenuEntry>& toyCatalog() {
         {"HammerNails", "Hammer and nails", "Swing a heavy hammer and drive every nail flush.", Color::fromHex(0xc98f5a), buildHammerNailsScene},
         {"DiamondPress", "Diamond press", "Drop a heap of gems, then crush them under the press.", Color::fromHex(0x4fb3ff),
          buildDiamondPressScene},
+        {"HoleShot", "Hole shot", "Drag back, let go, and roll the ball into the hole.", Color::fromHex(0x3f9e78),
+         buildHoleShotScene},
+        {"CupToss", "Cup toss", "Flick the ball up into the cup for a round of applause.", Color::fromHex(0xff7a8a),
+         buildCupTossScene},
         {"MemoryTiles", "Memory tiles", "Turn the tiles over two at a time and find every pair.",
          Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",

@@ -21,6 +21,11 @@ void Collider::setIsTrigger(bool trigger) {
     if (shape_) PhysicsSystem::of(world()).world3D().setShapeTrigger(shape_, trigger);
 }
 
+void Collider::setSurface(PhysicsSurface surface) {
+    surface_ = surface;
+    if (shape_) PhysicsSystem::of(world()).world3D().setShapeSurface(shape_, surface);
+}
+
 bool Collider::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
     if (!shape_) return false;
     PhysicsSystem& system = PhysicsSystem::of(world());

@@ -23,6 +23,9 @@ class Collider : public Component {
 public:
     bool isTrigger() const { return isTrigger_; }
     void setIsTrigger(bool trigger);
+    // Friction and bounciness against what it touches (see PhysicsSurface).
+    PhysicsSurface surface() const { return surface_; }
+    void setSurface(PhysicsSurface surface);
     // The body this collider moves with, or nullptr (static).
     Rigidbody* attachedRigidbody() const { return body_; }
     // This collider alone against the ray, up to maxDistance; false if missed or not in the scene.
@@ -51,6 +54,7 @@ private:
     ShapeId shape_;
     Rigidbody* body_ = nullptr;
     bool isTrigger_ = false;
+    PhysicsSurface surface_;
     bool geometryDirty_ = false;
     uint64_t syncedVersion_ = 0;
     const Transform* syncedParent_ = nullptr;

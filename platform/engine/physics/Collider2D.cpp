@@ -28,6 +28,11 @@ float planeAngle(Quat rotation) {
     return std::atan2(x.y, x.x);
 }
 
+void Collider2D::setSurface(PhysicsSurface surface) {
+    surface_ = surface;
+    if (shape_) PhysicsSystem::of(world()).world2D().setShapeSurface(shape_, surface);
+}
+
 void Collider2D::setIsTrigger(bool trigger) {
     isTrigger_ = trigger;
     if (shape_) PhysicsSystem::of(world()).world2D().setShapeTrigger(shape_, trigger);

@@ -20,6 +20,9 @@ class Collider2D : public Component {
 public:
     bool isTrigger() const { return isTrigger_; }
     void setIsTrigger(bool trigger);
+    // Friction and bounciness against what it touches (see PhysicsSurface).
+    PhysicsSurface surface() const { return surface_; }
+    void setSurface(PhysicsSurface surface);
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 offset);
     // The body this collider moves with, or nullptr (static).
@@ -45,6 +48,7 @@ private:
     Shape2DId shape_;
     Rigidbody2D* body_ = nullptr;
     bool isTrigger_ = false;
+    PhysicsSurface surface_ = kDefaultSurface2D;
     bool geometryDirty_ = false;
     Vec2 offset_{0};
     uint64_t syncedVersion_ = 0;

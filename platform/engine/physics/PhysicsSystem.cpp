@@ -149,6 +149,7 @@ void PhysicsSystem::addCollider(Collider& c) {
     desc.body = c.body_ ? c.body_->body_ : BodyId{};
     desc.pose = c.syncedPlacement_ = c.placement();
     desc.trigger = c.isTrigger_;
+    desc.surface = c.surface_;
     desc.layer = c.syncedLayer_ = std::clamp(c.gameObject().layer(), 0, 31);
     c.shape_ = world3D_.createShape(desc);
     c.geometryDirty_ = false;
@@ -220,6 +221,7 @@ void PhysicsSystem::addCollider(Collider2D& c) {
     desc.body = c.body_ ? c.body_->body_ : Body2DId{};
     desc.pose = c.syncedPlacement_ = c.placement();
     desc.trigger = c.isTrigger_;
+    desc.surface = c.surface_;
     desc.layer = c.syncedLayer_ = std::clamp(c.gameObject().layer(), 0, 31);
     c.shape_ = world2D_.createShape(desc);
     c.geometryDirty_ = false;

@@ -62,6 +62,23 @@ inline float dragAmount(float drag) { return std::isfinite(drag) ? std::max(drag
 // A ray "without limit" still needs an end: it is cut where it leaves everything in the world.
 inline constexpr float kUnlimitedDistance = 3.4e38f;
 
+// How a collider's surface meets another: Coulomb friction and bounciness (restitution,
+// 0 = dead, 1 = a perfect bounce). In 3D two surfaces in contact combine by product, so a
+// grippy felt (1) under a grippy ball (1) grips fully, while the default (0.5 on 0.5) is a
+// quarter; in 2D the frictions combine by geometric mean and the larger bounciness wins.
+struct PhysicsSurface {
+    float friction = 0.5f;
+    float bounciness = 0.0f;
+    friend bool operator==(const PhysicsSurface&, const PhysicsSurface&) = default;
+};
+inline constexpr PhysicsSurface kDefaultSurface2D{.friction = 0.4f, .bounciness = 0.0f};
+
+// Negative or not-a-number values raised to 0, bounciness capped at 1.
+inline PhysicsSurface usableSurface(PhysicsSurface surface) {
+    const auto atLeastZero = [](float v) { return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f; };
+    return {atLeastZero(surface.friction), std::min(atLeastZero(surface.bounciness), 1.0f)};
+}
+
 // Position and rotation of a 3D body or shape.
 struct BodyPose {
     Vec3 position{0};

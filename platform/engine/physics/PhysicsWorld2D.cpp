@@ -30,7 +30,6 @@ b2BodyType b2Type(BodyType t) {
     return b2_staticBody;
 }
 
-constexpr float kDefaultFriction = 0.4f;
 // Box2D welds corners closer than half a linear slop; anything smaller is no shape at all.
 constexpr float kMinExtent = b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
@@ -223,9 +222,20 @@ struct PhysicsWorld2D::Impl : b2ContactListener {
         return s.ownBody;
     }
 
+    // Bodies resting on a fixture that goes away wake up, or they would sleep on in the air.
     void destroyFixtures(Shape2D& s) {
-        for (b2Fixture* f : s.fixtures) f->GetBody()->DestroyFixture(f);
+        for (b2Fixture* f : s.fixtures) {
+            wakeTouching(*f);
+            f->GetBody()->DestroyFixture(f);
+        }
         s.fixtures.clear();
+    }
+
+    static void wakeTouching(b2Fixture& fixture) {
+        for (b2ContactEdge* edge = fixture.GetBody()->GetContactList(); edge; edge = edge->next) {
+            const b2Contact& contact = *edge->contact;
+            if (contact.GetFixtureA() == &fixture || contact.GetFixtureB() == &fixture) edge->other->SetAwake(true);
+        }
     }
 
     void destroyOwnBody(Shape2D& s) {
@@ -253,7 +263,8 @@ struct PhysicsWorld2D::Impl : b2ContactListener {
         b2FixtureDef def;
         def.shape = &shape;
         def.density = 1;
-        def.friction = kDefaultFriction;
+        def.friction = desc.surface.friction;
+        def.restitution = desc.surface.bounciness;
         def.isSensor = desc.trigger;
         def.userData.pointer = index;
         return host->CreateFixture(&def);
@@ -606,6 +617,7 @@ Shape2DId PhysicsWorld2D::createShape(const ShapeDesc2D& desc) {
     Impl& m = *impl_;
     Shape2D s;
     s.desc = desc;
+    s.desc.surface = usableSurface(desc.surface);
     if (desc.body && !m.bodies.get(desc.body)) {
         logLine("physics: 2D shape placed on a body that does not exist; it is made static");
         s.desc.body = {};
@@ -675,6 +687,16 @@ void PhysicsWorld2D::setShapePose(Shape2DId id, BodyPose2D p) {
         s->ownBody->SetTransform(b2(p.position), p.angle); // a static shape only moves
     else
         m.rebuildShape(id.index);
+}
+
+void PhysicsWorld2D::setShapeSurface(Shape2DId id, PhysicsSurface surface) {
+    Shape2D* s = impl_->shapes.get(id);
+    if (!s || s->desc.surface == usableSurface(surface)) return;
+    s->desc.surface = usableSurface(surface);
+    for (b2Fixture* f : s->fixtures) {
+        f->SetFriction(s->desc.surface.friction);
+        f->SetRestitution(s->desc.surface.bounciness);
+    }
 }
 
 void PhysicsWorld2D::setShapeTrigger(Shape2DId id, bool trigger) {

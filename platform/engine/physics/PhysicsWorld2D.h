@@ -44,6 +44,7 @@ struct ShapeDesc2D {
     bool trigger = false;
     bool enabled = true;
     int layer = 0; // 0..31
+    PhysicsSurface surface = kDefaultSurface2D;
     uint64_t userData = 0;
 };
 
@@ -129,6 +130,8 @@ public:
     void setShapeGeometry(Shape2DId shape, ShapeGeometry2D geometry);
     void setShapePlacement(Shape2DId shape, Body2DId body, BodyPose2D pose);
     void setShapePose(Shape2DId shape, BodyPose2D pose);
+    // Taken through usableSurface.
+    void setShapeSurface(Shape2DId shape, PhysicsSurface surface);
     void setShapeTrigger(Shape2DId shape, bool trigger);
     void setShapeEnabled(Shape2DId shape, bool enabled);
     void setShapeLayer(Shape2DId shape, int layer);

@@ -267,6 +267,7 @@ struct PhysicsWorld3D::Impl {
             shape = compound.get();
         }
         b.rigid->setCollisionShape(shape);
+        applySurface(*b.rigid, b.solid.empty() ? PhysicsSurface{} : shapes[b.solid[0]].desc.surface);
         // The object names its shape when it has exactly one, like a shape's own object does.
         b.rigid->setUserIndex2(shape == b.empty.get() || compound ? -1 : int(b.solid[0]));
         b.compound = std::move(compound);
@@ -275,6 +276,11 @@ struct PhysicsWorld3D::Impl {
         applyMassProperties(b);
         addBodyToWorld(b);
         syncTriggers(b);
+    }
+
+    static void applySurface(btCollisionObject& o, const PhysicsSurface& surface) {
+        o.setFriction(surface.friction);
+        o.setRestitution(surface.bounciness);
     }
 
     btTransform childTransform(const Body3D& b, const Shape3D& s) const {
@@ -298,9 +304,21 @@ struct PhysicsWorld3D::Impl {
         return bt(s.desc.pose) * s.built.centerOffset();
     }
 
+    // Bodies resting on a shape that goes away wake up, or they would sleep on in the air.
     void removeObject(Shape3D& s) {
-        if (s.object && s.objectInWorld) world.removeCollisionObject(s.object.get());
+        if (s.object && s.objectInWorld) {
+            wakeTouching(*s.object);
+            world.removeCollisionObject(s.object.get());
+        }
         s.objectInWorld = false;
+    }
+
+    void wakeTouching(const btCollisionObject& gone) {
+        for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+            btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+            if (m.getBody0() == &gone) const_cast<btCollisionObject*>(m.getBody1())->activate();
+            if (m.getBody1() == &gone) const_cast<btCollisionObject*>(m.getBody0())->activate();
+        }
     }
 
     // Puts the shape's own object (if it needs one) into the world where it belongs.
@@ -320,6 +338,7 @@ struct PhysicsWorld3D::Impl {
         if (s.desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         o.setCollisionFlags(flags);
         o.setCollisionShape(s.built.shape());
+        applySurface(o, s.desc.surface);
         o.setWorldTransform(shapeWorldTransform(s));
         // Static shapes count as asleep, so Bullet skips them against sleeping bodies; a trigger
         // carried by a body is always awake, as it follows its body.
@@ -847,6 +866,7 @@ ShapeId PhysicsWorld3D::createShape(const ShapeDesc& desc) {
     Impl& m = *impl_;
     Shape3D s;
     s.desc = desc;
+    s.desc.surface = usableSurface(desc.surface);
     s.built = BulletShape::build(desc.geometry);
     if (desc.body && !m.bodies.get(desc.body)) {
         logLine("physics: shape placed on a body that does not exist; it is made static");
@@ -957,6 +977,14 @@ void PhysicsWorld3D::setShapeLayer(ShapeId id, int layer) {
         return;
     }
     s->desc.layer = layer;
+}
+
+void PhysicsWorld3D::setShapeSurface(ShapeId id, PhysicsSurface surface) {
+    Impl& m = *impl_;
+    Shape3D* s = m.shapes.get(id);
+    if (!s || s->desc.surface == usableSurface(surface)) return;
+    s->desc.surface = usableSurface(surface);
+    m.refreshShape(id.index);
 }
 
 BodyPose PhysicsWorld3D::shapeWorldPose(ShapeId id) const {

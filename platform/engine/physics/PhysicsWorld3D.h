@@ -58,6 +58,7 @@ struct ShapeDesc {
     bool trigger = false;
     bool enabled = true;
     int layer = 0; // 0..31
+    PhysicsSurface surface; // a body takes the surface of its first solid shape
     uint64_t userData = 0;
 };
 
@@ -159,6 +160,8 @@ public:
     void setShapeTrigger(ShapeId shape, bool trigger);
     void setShapeEnabled(ShapeId shape, bool enabled);
     void setShapeLayer(ShapeId shape, int layer);
+    // Taken through usableSurface.
+    void setShapeSurface(ShapeId shape, PhysicsSurface surface);
     BodyPose shapeWorldPose(ShapeId shape) const;
 
     // Queries see the world as it is now, moves made since the last step included.
