@@ -10,7 +10,10 @@ packages=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libegl-dev mesa-utils fonts-dejavu-core
   clang libclang-rt-14-dev python3
 )
+# The performance suite (scripts/perf.sh) also compares the slicer with CGAL's and counts
+# instructions under callgrind; nothing else needs either.
 if [[ "${CALMBOX_WITH_CGAL:-0}" == "1" ]]; then packages+=(libcgal-dev); fi
+if [[ "${CALMBOX_WITH_PERF:-0}" == "1" ]]; then packages+=(libcgal-dev valgrind); fi
 
 missing=()
 for p in "${packages[@]}"; do

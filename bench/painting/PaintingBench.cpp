@@ -1,7 +1,9 @@
 // The painting library's costs: one stamp on a large canvas, the counters' share of a frame
-// of painting, and a full recount at several sizes (what the incremental count avoids).
+// of painting, a counted frame of painting on canvases of 256² to 2048² texels, and a full
+// recount at those sizes (what the incremental count avoids).
 #include <benchmark/benchmark.h>
 
+#include "bench/Measured.h"
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/resources/Image.h"
@@ -54,9 +56,22 @@ void BM_StrokeFrameOn1024(benchmark::State& state) {
 }
 BENCHMARK(BM_StrokeFrameOn1024)->Arg(0)->Arg(1)->ArgName("counted")->Unit(benchmark::kMicrosecond);
 
+// The same finger (the same share of the surface) on a counted canvas of range(0)² texels:
+// the stroke and its incremental count grow with the texels under the brush.
+void BM_CountedStrokeFrame(benchmark::State& state) {
+    CanvasRig rig(int(state.range(0)), true);
+    float u = 0.1f;
+    for (auto _ : state) {
+        const float next = u > 0.9f ? 0.1f : u + 12.0f / 1024.0f;
+        benchmeasure::region([&] { rig.canvas->strokeTo({u, 0.5f}, {next, 0.5f}, eraser(), kRadiusUv); });
+        u = next;
+    }
+}
+BENCHMARK(BM_CountedStrokeFrame)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
 void BM_FullRecount(benchmark::State& state) {
     CanvasRig rig(int(state.range(0)), true);
-    for (auto _ : state) rig.counter->recount(*rig.canvas->image());
+    for (auto _ : state) benchmeasure::region([&] { rig.counter->recount(*rig.canvas->image()); });
 }
 BENCHMARK(BM_FullRecount)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 

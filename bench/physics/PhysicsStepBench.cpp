@@ -3,7 +3,9 @@
 // (components, transform sync, both worlds, write-back, contact dispatch) and, built the
 // same way, through Bullet and Box2D directly. The two are stepped in turn within one
 // benchmark so both see the same machine load; medians of each and their ratio are reported.
-// A second benchmark casts a ray among the 3D bodies through the engine's scene query.
+// The engine's step and the libraries' step also run alone, one per benchmark, so that their
+// instruction counts can be taken apart (bench/Measured.h). A last pair casts a ray among
+// the 3D bodies through the engine's scene query and into Bullet directly.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/Measured.h"
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/BoxCollider2D.h"
@@ -157,6 +160,15 @@ void BM_PhysicsStepEngineVersusRaw(benchmark::State& state) {
     state.counters["ratio"] = e / r;
 }
 BENCHMARK(BM_PhysicsStepEngineVersusRaw)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// One side of the comparison alone; range(0) as above.
+template <class Scene> void BM_PhysicsStepAlone(benchmark::State& state) {
+    Scene scene(state.range(0) != 0);
+    for (int i = 0; i < kSettleSteps; ++i) scene.step();
+    for (auto _ : state) benchmeasure::region([&] { scene.step(); });
+}
+BENCHMARK(BM_PhysicsStepAlone<EngineScene>)->Name("BM_PhysicsStepEngine")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepAlone<RawScene>)->Name("BM_PhysicsStepRaw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A ray from above onto one of the resting 3D boxes, through the engine's scene query
 // (which first brings moved objects in).

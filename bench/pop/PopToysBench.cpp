@@ -2,12 +2,10 @@
 // drawing (no GL context is attached). Ten fingers slide over the multi-touch boards, so
 // pieces are pressed, counted and refilled as in play; the flower is tapped with the
 // pointer. The "allocs" counter is the operator new calls per measured frame.
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "bench/AllocationCount.h"
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
 
@@ -16,20 +14,6 @@
 #include "scenes/PeaPodScene.h"
 #include "scenes/SimpleDimpleScene.h"
 #include "scenes/TwoSidedPopitScene.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -54,9 +38,9 @@ void measureTenFingers(benchmark::State& state, void (*build)(cb::World&), bool 
         ++frame;
     };
     for (int warm = 0; warm < 120; ++warm) play();
-    const long before = allocations.load();
+    const long before = benchalloc::allocations.load();
     for (auto _ : state) play();
-    state.counters["allocs"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    state.counters["allocs"] = benchmark::Counter(double(benchalloc::allocations.load() - before) / double(state.iterations()));
 }
 
 void BM_SimpleDimpleTenFingersSliding(benchmark::State& s) { measureTenFingers(s, cb::buildSimpleDimpleScene, true); }
@@ -95,9 +79,9 @@ void BM_FlowerTapped(benchmark::State& state) {
         ++frame;
     };
     for (int warm = 0; warm < 120; ++warm) play();
-    const long before = allocations.load();
+    const long before = benchalloc::allocations.load();
     for (auto _ : state) play();
-    state.counters["allocs"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    state.counters["allocs"] = benchmark::Counter(double(benchalloc::allocations.load() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_FlowerTapped)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,15 @@
 // A frame of the pop-it toy with ten fingers on the board: engine, physics and toy logic,
-// no drawing (no GL context is attached).
+// no drawing (no GL context is attached). The "allocs" counter is operator new calls per frame.
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 #include "platform/engine/core/TestWorld.h"
 #include "scenes/PopitBoards.h"
 #include "scenes/PopitScene.h"
 #include "toys/pop/Popit2D.h"
+
+#include "bench/AllocationCount.h"
+#include "bench/Measured.h"
 
 namespace {
 
@@ -30,10 +34,12 @@ void measureFramesWithTenFingers(cb::TestWorld& world, benchmark::State& state) 
     world.step(2);
     putTenFingersDown(world);
     int frame = 0;
+    const long before = benchalloc::allocations.load();
     for (auto _ : state) {
         wiggle(world, frame++);
-        world.step();
+        benchmeasure::region([&] { world.step(); });
     }
+    state.counters["allocs"] = double(benchalloc::allocations.load() - before) / double(state.iterations());
 }
 
 void BM_PopitFrameTenFingers(benchmark::State& state) {
@@ -62,26 +68,34 @@ void BM_PopitFramePressAnimationsTenFingers(benchmark::State& state) {
 }
 BENCHMARK(BM_PopitFramePressAnimationsTenFingers)->Unit(benchmark::kMicrosecond);
 
-void BM_PopitStressBoardThousandBubbles(benchmark::State& state) {
+// A board of range(0) bubbles in a square grid, the camera fitted to it: how a frame grows
+// with the number of bubbles.
+void BM_PopitBoardBubbles(benchmark::State& state) {
+    const int bubbles = int(state.range(0));
+    const int columns = int(std::ceil(std::sqrt(double(bubbles))));
+    const int rows = (bubbles + columns - 1) / columns;
+    constexpr float kPitch = 0.3f;
     cb::TestWorld world;
     cb::PopitBoardDesign design = cb::popitBoardDesigns().front();
     design.name = "Stress";
     design.bubbles.clear();
-    for (int r = 0; r < 40; ++r)
-        for (int c = 0; c < 25; ++c) design.bubbles.push_back({(float(c) - 12.0f) * 0.3f, (float(r) - 20.0f) * 0.3f});
+    for (int i = 0; i < bubbles; ++i)
+        design.bubbles.push_back({(float(i % columns) - float(columns - 1) / 2) * kPitch,
+                                  (float(i / columns) - float(rows - 1) / 2) * kPitch});
     design.bubbleDiameter = 0.27f;
-    world.addScene("Stress", [design](cb::World& w) {
+    world.addScene("Stress", [design, rows](cb::World& w) {
         auto& cam = w.createObject("Main Camera");
         cam.setTag("MainCamera");
         cam.transform().setPosition({0, 0, -10});
         auto& camera = cam.addComponent<cb::Camera>();
         camera.orthographic = true;
-        camera.orthographicSize = 7.0f;
+        camera.orthographicSize = float(rows) * kPitch * 0.6f + 1.0f;
         cb::buildPopitBoard(w, design, nullptr).setActive(true);
     });
     measureFramesWithTenFingers(world, state);
+    state.counters["bubbles"] = double(design.bubbles.size());
 }
-BENCHMARK(BM_PopitStressBoardThousandBubbles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PopitBoardBubbles)->Arg(30)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "SoapBars.h"
+#include "bench/Measured.h"
 
 namespace cb::bench {
 
@@ -49,10 +50,12 @@ void clipBothHulls(benchmark::State& state, const CutPlane& cut) {
     const Kernel::Plane_3 plane(Kernel::Point_3(cut.point.x, cut.point.y, cut.point.z),
                                 Kernel::Vector_3(cut.normal.x, cut.normal.y, cut.normal.z));
     for (auto _ : state) {
-        SurfaceMesh back = bar, front = bar;
-        PMP::clip(back, plane, CGAL::parameters::clip_volume(true));
-        PMP::clip(front, plane.opposite(), CGAL::parameters::clip_volume(true));
-        benchmark::DoNotOptimize(back.number_of_faces() + front.number_of_faces());
+        benchmeasure::region([&] {
+            SurfaceMesh back = bar, front = bar;
+            PMP::clip(back, plane, CGAL::parameters::clip_volume(true));
+            PMP::clip(front, plane.opposite(), CGAL::parameters::clip_volume(true));
+            benchmark::DoNotOptimize(back.number_of_faces() + front.number_of_faces());
+        });
     }
     state.counters["triangles"] = double(bar.number_of_faces());
 }

@@ -1,9 +1,10 @@
 // Our cut against the floor under any slicer (one pass over vertices and triangles) and a
-// whole dicing stage of the 2,000-triangle bar, the way the cutter dices it.
+// whole dicing stage of bars of 2,000 to 200,000 triangles, the way the cutter dices them.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
 
+#include "bench/Measured.h"
 #include "platform/slicing.h"
 
 #include "SliceTestMeshes.h"
@@ -36,8 +37,10 @@ void bothHulls(benchmark::State& state, const CutPlane& plane) {
     const Mesh& bar = soapBar(int(state.range(0)));
     MeshSlicer slicer;
     for (auto _ : state) {
-        std::optional<MeshSlice> cut = slicer.slice(bar, plane.point, plane.normal);
-        benchmark::DoNotOptimize(cut);
+        benchmeasure::region([&] {
+            std::optional<MeshSlice> cut = slicer.slice(bar, plane.point, plane.normal);
+            benchmark::DoNotOptimize(cut);
+        });
     }
     setTriangles(state, bar);
 }
@@ -69,34 +72,38 @@ void BM_SinglePass(benchmark::State& state) {
 
 // Stage 0 of a 4 x 3 x 4 dicing: the layer cut, the slab into 4 strips (3 cuts), every
 // strip into 4 cells (3 cuts each, 12 in all).
-void BM_DiceStage(benchmark::State& state) {
-    const Mesh& bar = soapBar(2000);
+size_t diceStage(MeshSlicer& slicer, const Mesh& bar) {
     const Vec3 size = bar.bounds().size();
     const CutPlane layer = layerCut(bar);
-    MeshSlicer slicer;
+    std::optional<MeshSlice> cut = slicer.slice(bar, layer.point, layer.normal);
+    Mesh piece = std::move(cut->backHull);
+    std::vector<Mesh> strips;
+    for (int i = 1; i < 4; ++i) {
+        cut = slicer.slice(piece, Vec3(-size.x / 2 + size.x / 4 * float(i), 0, 0), Vec3(1, 0, 0));
+        strips.push_back(std::move(cut->backHull));
+        piece = std::move(cut->frontHull);
+    }
+    strips.push_back(std::move(piece));
     size_t cells = 0;
-    for (auto _ : state) {
-        std::optional<MeshSlice> cut = slicer.slice(bar, layer.point, layer.normal);
-        Mesh piece = std::move(cut->backHull);
-        std::vector<Mesh> strips;
+    for (Mesh& strip : strips) {
         for (int i = 1; i < 4; ++i) {
-            cut = slicer.slice(piece, Vec3(-size.x / 2 + size.x / 4 * float(i), 0, 0), Vec3(1, 0, 0));
-            strips.push_back(std::move(cut->backHull));
-            piece = std::move(cut->frontHull);
-        }
-        strips.push_back(std::move(piece));
-        cells = 0;
-        for (Mesh& strip : strips) {
-            for (int i = 1; i < 4; ++i) {
-                cut = slicer.slice(strip, Vec3(0, 0, -size.z / 2 + size.z / 4 * float(i)), Vec3(0, 0, 1));
-                benchmark::DoNotOptimize(cut->backHull);
-                strip = std::move(cut->frontHull);
-                ++cells;
-            }
+            cut = slicer.slice(strip, Vec3(0, 0, -size.z / 2 + size.z / 4 * float(i)), Vec3(0, 0, 1));
+            benchmark::DoNotOptimize(cut->backHull);
+            strip = std::move(cut->frontHull);
             ++cells;
         }
+        ++cells;
     }
+    return cells;
+}
+
+void BM_DiceStage(benchmark::State& state) {
+    const Mesh& bar = soapBar(int(state.range(0)));
+    MeshSlicer slicer;
+    size_t cells = 0;
+    for (auto _ : state) benchmeasure::region([&] { cells = diceStage(slicer, bar); });
     state.counters["cells"] = double(cells);
+    state.counters["triangles"] = double(bar.triangleCount());
 }
 
 } // namespace
@@ -104,7 +111,7 @@ void BM_DiceStage(benchmark::State& state) {
 BENCHMARK(BM_SinglePass)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliceLayerBothHulls)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliceSlantedBothHulls)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DiceStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiceStage)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 
 } // namespace cb::bench
 

@@ -1,0 +1,188 @@
+"""Renders the performance suite's figures (bench/scripted/perf_suite.py) as docs/performance.md."""
+import math
+
+PHYSICS_GOAL_RATIO = 1.15
+SLICER_GOAL_SPEEDUP = 150
+
+
+def num(value, digits=0):
+    if value is None:
+        return "–"
+    return f"{value:,.{digits}f}"
+
+
+def instructions(value):
+    if value is None:
+        return "–"
+    if value >= 1e9:
+        return f"{value / 1e9:.2f} G"
+    if value >= 1e6:
+        return f"{value / 1e6:.2f} M"
+    if value >= 1e3:
+        return f"{value / 1e3:.1f} k"
+    return f"{value:.0f}"
+
+
+def yes_no(ok):
+    return "yes" if ok else "**no**"
+
+
+def table(header, rows):
+    lines = ["| " + " | ".join(header) + " |", "|" + "|".join("---" if i == 0 else "---:" for i in range(len(header))) + "|"]
+    lines += ["| " + " | ".join(str(c) for c in row) + " |" for row in rows]
+    return "\n".join(lines) + "\n"
+
+
+def slope(points):
+    """Least-squares slope of log(cost) over log(size): 1 is linear, 0 flat, 2 quadratic."""
+    pts = [(math.log(n), math.log(c)) for n, c in points if c and c > 0]
+    if len(pts) < 2:
+        return None
+    mx = sum(x for x, _ in pts) / len(pts)
+    my = sum(y for _, y in pts) / len(pts)
+    den = sum((x - mx) ** 2 for x, _ in pts)
+    return sum((x - mx) * (y - my) for x, y in pts) / den if den else None
+
+
+def intro(facts):
+    m = facts["machine"]
+    quick = "\n**A quick run** (`--quick`): short play and few samples; do not quote these figures.\n" if facts["quick"] else ""
+    return f"""# Performance
+
+Written by `scripts/perf.sh` (Release build in `build/perf`, then `bench/scripted/perf_suite.py`);
+run it again to refresh this page. The run took {facts['seconds'] / 60:.0f} minutes.
+{quick}
+- Commit {m['commit']}, {m['date']}; {m['cpu']}, {m['cores']} cores; load average
+  {m['load'][0]:.1f} / {m['load'][1]:.1f} / {m['load'][2]:.1f} (1 / 5 / 15 min) when the run ended.
+- Times are wall clock and grow with the machine's load. Beside each figure stands its
+  instruction count under callgrind (the measured work alone, `bench/Measured.h`), which does
+  not: compare those between runs to see a regression.
+- A frame here is the engine and the game logic of one frame, physics included, drawing
+  excluded (no GL context is attached to the benchmark's world).
+"""
+
+
+def scenes(facts):
+    rows = facts["scenes"]
+    counts = facts["counts"]
+    met = [r for r in rows if r["meets"]]
+    missed = [r for r in rows if not r["meets"]]
+    body = table(
+        ["scene", "median µs", "p99 µs", "slowest µs", "goal met", "allocs / frame (median)", "allocs / frame (mean)",
+         "instructions / frame", "left the scene"],
+        [[r["scene"], num(r["median_us"], 1), num(r["p99_us"], 1), num(r["max_us"]), yes_no(r["meets"]),
+          num(r["allocs_median"]), num(r["allocs_mean"], 1), instructions(counts.get(r["key"])), r["leaves"]]
+         for r in rows])
+    counted = ("the same play" if facts["callgrind_frames"] == facts["frames"]
+               else f"the first {facts['callgrind_frames']:,} frames of it")
+    without = [r["scene"] for r in rows if r["allocs_median"] == 0]
+    verdict = f"**{len(met)} of {len(rows)} scenes meet the goal.**"
+    if missed:
+        verdict += " Not met: " + ", ".join(
+            f"{r['scene']} ({num(r['median_us'], 1)} µs median, {num(r['p99_us'], 1)} µs p99)" for r in missed) + "."
+    return f"""
+## Every scene through a scripted minute of play
+
+`bench_scenes` plays {facts['frames']:,} frames of every scene of the build with ten fingers
+(`bench/scenes/TenFingerScript.h`: each presses, circles and lifts every 1.6 s at a fresh place,
+staggered; finger 0 is also the primary pointer). Goal: under 0.2 ms median and 0.5 ms at the
+99th percentile. Instruction counts are the mean frame of {counted}.
+"Left the scene" counts the frames in which a finger found a way out (a menu's button, the
+toy box's tiles); those frames are left out and the scene is opened again.
+
+{verdict}
+
+{body}
+Allocations are operator new calls per frame; a steady frame of a toy being played should make
+none. Scenes whose median frame makes none: {', '.join(without) or 'none yet'}.
+"""
+
+
+def growth(facts):
+    counts = facts["counts"]
+    parts = ["\n## Growth\n\nCost against size, and the slope of log cost over log size (1 = linear).\n"]
+    for series in facts["growth"]:
+        if series.get("missing"):
+            parts.append(f"\n### {series['title']}\n\n**Missing**: this build has no such benchmark "
+                         f"(a benchmark named `BM_DiamondPress…/<{series['unit']}>` in any bench program is "
+                         f"picked up by the suite), so there is no curve.\n")
+            continue
+        points = series["points"]
+        time_slope = slope([(p["size"], p["us"]) for p in points])
+        count_slope = slope([(p["size"], counts.get(p["key"])) for p in points])
+        parts.append(f"\n### {series['title']}\n\n" + table(
+            [series["unit"], "µs", "instructions"],
+            [[num(p["size"]), num(p["us"], 1), instructions(counts.get(p["key"]))] for p in points]) +
+            f"\nSlope: {num(time_slope, 2)} in time, {num(count_slope, 2)} in instructions.\n")
+    return "".join(parts)
+
+
+def physics(facts):
+    counts = facts["counts"]
+    rows = []
+    for r in facts["physics"]:
+        e, raw = counts.get(r["engine_key"]), counts.get(r["raw_key"])
+        ratio = e / raw if e and raw else None
+        rows.append([r["case"], num(r["engine_us"], 1), num(r["raw_us"], 1), num(r["ratio"], 2),
+                     yes_no(r["ratio"] <= PHYSICS_GOAL_RATIO), instructions(e), instructions(raw), num(ratio, 2)])
+    return f"""
+## The engine's physics step against Bullet and Box2D
+
+200 dynamic 3D boxes and 200 dynamic 2D boxes on their floors (`bench_physics`), stepped
+through the engine and, built the same way, through the libraries directly, in turn within
+one benchmark (medians of 3,000 steps each). Goal: the engine within 1.15x of the libraries.
+
+{table(["case", "engine µs", "libraries µs", "ratio", "goal met", "engine instructions", "libraries instructions", "instruction ratio"], rows)}"""
+
+
+def slicing(facts):
+    counts = facts["counts"]
+    rows = []
+    for r in facts["slicing"]:
+        speedup = r["peer_us"] / r["ours_us"] if r["peer_us"] else None
+        ours_ir, peer_ir = counts.get(r["ours_key"]), counts.get(r["peer_key"])
+        ir_ratio = peer_ir / ours_ir if ours_ir and peer_ir else None
+        rows.append([r["cut"], num(r["triangles"]), num(r["ours_us"], 1), num(r["peer_us"]), num(speedup, 0),
+                     yes_no(speedup >= SLICER_GOAL_SPEEDUP) if speedup else "–", instructions(ours_ir),
+                     instructions(peer_ir), num(ir_ratio, 0)])
+    note = "" if facts["peer_built"] else (
+        "\n**The peer was not built** (`-DCALMBOX_BENCH_CGAL=ON` needs `libcgal-dev`), so there is no comparison.\n")
+    return f"""
+## The slicer against CGAL's clip
+
+Both hulls of a soap bar cut by a plane (`bench_slicing`): our slicer against CGAL's Polygon
+Mesh Processing `clip` with `clip_volume` on the exact-constructions kernel, run twice (the
+plane and its opposite) on copies of the bar. Goal: at least 150x. Instructions are counted up
+to 20,000 triangles (the peer takes minutes under callgrind beyond).
+{note}
+{table(["cut", "triangles", "ours µs", "CGAL µs", "speed-up", "goal met", "ours instructions", "CGAL instructions", "instruction ratio"], rows)}"""
+
+
+def programs(facts):
+    rows = facts["programs"]
+    body = table(
+        ["scene", "first frame ms (wall)", "(cpu)", "first screenshot ms (wall)", "(cpu)", "instructions to first frame",
+         "peak memory MiB"],
+        [[r["scene"], num(r["frame_wall_ms"]), num(r["frame_cpu_ms"]), num(r["screenshot_wall_ms"]),
+          num(r["screenshot_cpu_ms"]), instructions(r.get("startup_ir")), num(r["peak_mib"], 1)] for r in rows])
+    in_process = facts["startup_in_process"]
+    extra = ""
+    if in_process:
+        extra = "\nIn process (`bench_app`, the world, the GL context and the first scene's first frame drawn and read back):\n\n" + table(
+            ["benchmark", "ms"], [[name, num(e["real_time"] if e["time_unit"] == "ms" else e["real_time"] / 1e6, 1)]
+                                  for name, e in in_process.items()])
+    return f"""
+## Start-up and peak memory per scene
+
+The game itself, headless: `calmbox --headless --scene S --frames 1` from exec to exit (first
+frame), the same with `--screenshot 1:…` (the first frame drawn and saved as PNG), medians of
+several runs; wall clock and the processor time the process used (less sensitive to the load).
+Instructions to first frame are the whole first-frame run under callgrind. Peak memory is the
+resident peak of the scripted minute played by the game (`--input`, the same ten fingers) with
+its first frame drawn and saved, so the GL context and the scene's textures count.
+
+{body}{extra}"""
+
+
+def render(facts):
+    return intro(facts) + scenes(facts) + growth(facts) + physics(facts) + slicing(facts) + programs(facts)
