@@ -35,15 +35,55 @@ def parse(path):
     return total, calls
 
 
-def count(command, env=None, timeout=3600):
-    """Runs `command` under callgrind; returns instructions per region call (None if no call)."""
+# Frames of the harness and the frame loop itself, above anything worth naming as a hot spot.
+HARNESS = ("benchmeasure::region", "TestWorld::step", "World::stepFrame", "playMinute", "playFrame", "benchmark::",
+           "main", "(below main)", "libc", "0x")
+ANNOTATED = re.compile(r"^\s*([\d,]+) \(\s*([\d.]+)%\)\s+(?:[^:]*):(.*?)(?: \[.*\])?$")
+
+
+def without_arguments(function):
+    """A demangled name up to its argument list: "ns::(anonymous namespace)::f<int (x)>(...)" -> "ns::f<int (x)>"."""
+    function = function.replace("(anonymous namespace)::", "")
+    depth = 0
+    for i, c in enumerate(function):
+        depth += {"<": 1, ">": -1}.get(c, 0)
+        if c == "(" and depth == 0:
+            function = function[:i]
+            break
+    return function if len(function) <= 90 else function[:88] + "…"
+
+
+def hot_spots(out_file, top):
+    """The `top` functions with the largest inclusive share of the collected instructions,
+    below the harness: [(percent, function)]. The first is the outermost; of a chain of
+    callers below it that share nearly all of one cost only the deepest is named."""
+    text = subprocess.run(["callgrind_annotate", "--inclusive=yes", out_file], capture_output=True, text=True,
+                          check=True).stdout
+    rows = []
+    for line in text.splitlines():
+        match = ANNOTATED.match(line)
+        raw = match.group(3).strip() if match else ""
+        if match and "PROGRAM TOTALS" not in line and not any(word in raw for word in HARNESS):
+            rows.append((float(match.group(2)), without_arguments(raw), re.search(r"'\d+$", raw) is not None))
+    # Callgrind names a recursive function's inner calls f'2, f'3...: its inclusive share
+    # counts the same work more than once, so recursive functions are left out.
+    recursive = {name for _, name, inner in rows if inner}
+    candidates = [(percent, name) for percent, name, _ in rows if name and name not in recursive]
+    deepest = [c for c, after in zip(candidates, candidates[1:] + [(0, "")]) if c[0] - after[0] >= 3]
+    return ([candidates[0]] + [c for c in deepest if c != candidates[0]])[:top] if candidates else []
+
+
+def count(command, env=None, timeout=3600, hot=0):
+    """Runs `command` under callgrind; returns instructions per region call (None if no call)
+    and, if `hot`, that many hot spots (see hot_spots)."""
     with tempfile.TemporaryDirectory() as folder:
         out_file = os.path.join(folder, "callgrind.out")
         full = ["valgrind", "--tool=callgrind", "--collect-atstart=no", f"--toggle-collect=*{REGION}*",
                 f"--callgrind-out-file={out_file}"] + command
         subprocess.run(full, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=timeout)
         total, calls = parse(out_file)
-    return total / calls if calls else None
+        spots = hot_spots(out_file, hot) if hot else []
+    return (total / calls if calls else None), spots
 
 
 def count_whole(command, env=None, timeout=3600):

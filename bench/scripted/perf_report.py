@@ -68,9 +68,10 @@ def scenes(facts):
     met = [r for r in rows if r["meets"]]
     missed = [r for r in rows if not r["meets"]]
     body = table(
-        ["scene", "median µs", "p99 µs", "slowest µs", "goal met", "allocs / frame (median)", "allocs / frame (mean)",
-         "instructions / frame", "left the scene"],
+        ["scene", "median µs", "p99 µs", "slowest µs", "goal met", "wall p99 µs", "allocs / frame (median)",
+         "allocs / frame (mean)", "instructions / frame", "left the scene"],
         [[r["scene"], num(r["median_us"], 1), num(r["p99_us"], 1), num(r["max_us"]), yes_no(r["meets"]),
+          num(r["wall_p99_us"], 1),
           num(r["allocs_median"]), num(r["allocs_mean"], 1), instructions(counts.get(r["key"])), r["leaves"]]
          for r in rows])
     counted = ("the same play" if facts["callgrind_frames"] == facts["frames"]
@@ -83,10 +84,13 @@ def scenes(facts):
     return f"""
 ## Every scene through a scripted minute of play
 
-`bench_scenes` plays {facts['frames']:,} frames of every scene of the build with ten fingers
-(`bench/scenes/TenFingerScript.h`: each presses, circles and lifts every 1.6 s at a fresh place,
+`bench_play` plays {facts['frames']:,} frames of every scene of the build with ten fingers
+(`bench/play/TenFingerScript.h`: each presses, circles and lifts every 1.6 s at a fresh place,
 staggered; finger 0 is also the primary pointer). Goal: under 0.2 ms median and 0.5 ms at the
-99th percentile. Instruction counts are the mean frame of {counted}.
+99th percentile. Frame times are the processor time of the frame's thread, which the
+scheduler's preemption on a busy machine does not inflate; the wall-clock 99th percentile
+stands beside them (on a loaded machine it shows the 4 ms scheduler tick rather than the game).
+Instruction counts are the mean frame of {counted}.
 "Left the scene" counts the frames in which a finger found a way out (a menu's button, the
 toy box's tiles); those frames are left out and the scene is opened again.
 
@@ -95,7 +99,20 @@ toy box's tiles); those frames are left out and the scene is opened again.
 {body}
 Allocations are operator new calls per frame; a steady frame of a toy being played should make
 none. Scenes whose median frame makes none: {', '.join(without) or 'none yet'}.
-"""
+{hot_spots(facts, missed)}"""
+
+
+def hot_spots(facts, missed):
+    """Where the instructions of the scenes that miss the goal go, from their callgrind runs."""
+    parts = []
+    for r in missed:
+        spots = facts["hot_spots"].get(r["key"])
+        if spots:
+            parts.append(f"- {r['scene']}: " + "; ".join(f"`{name}` {percent:.0f}%" for percent, name in spots))
+    if not parts:
+        return ""
+    return ("\nWhere the frames that miss the goal go (share of the frame's instructions spent in each "
+            "function and what it calls, from callgrind):\n\n" + "\n".join(parts) + "\n")
 
 
 def growth(facts):
@@ -158,6 +175,10 @@ to 20,000 triangles (the peer takes minutes under callgrind beyond).
 {table(["cut", "triangles", "ours µs", "CGAL µs", "speed-up", "goal met", "ours instructions", "CGAL instructions", "instruction ratio"], rows)}"""
 
 
+def per_unit_ms(entry):
+    return entry["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[entry["time_unit"]]
+
+
 def programs(facts):
     rows = facts["programs"]
     body = table(
@@ -168,9 +189,8 @@ def programs(facts):
     in_process = facts["startup_in_process"]
     extra = ""
     if in_process:
-        extra = "\nIn process (`bench_app`, the world, the GL context and the first scene's first frame drawn and read back):\n\n" + table(
-            ["benchmark", "ms"], [[name, num(e["real_time"] if e["time_unit"] == "ms" else e["real_time"] / 1e6, 1)]
-                                  for name, e in in_process.items()])
+        extra = "\nIn process (`bench_app`: the world, the GL context and the first scene's first frame drawn and read back):\n\n" + table(
+            ["benchmark", "ms"], [[name, num(per_unit_ms(e), 1)] for name, e in in_process.items()])
     return f"""
 ## Start-up and peak memory per scene
 
@@ -184,5 +204,24 @@ its first frame drawn and saved, so the GL context and the scene's textures coun
 {body}{extra}"""
 
 
+def steady(facts):
+    rows = facts["steady"]
+    if rows is None:
+        return """
+## Allocations per steady frame
+
+This build has no `bench_scene_frames` (every scene's steady frame without input); the
+allocations per frame of the play above stand in for it.
+"""
+    return f"""
+## Allocations per steady frame
+
+`bench_scene_frames`: every scene opened and left alone until its intro is over, then frames
+without input measured, undrawn and drawn offscreen; operator new calls per frame.
+
+{table(["benchmark", "µs per frame", "allocs / frame"], [[r["name"], num(r["us"], 1), num(r["allocs"], 1)] for r in rows])}"""
+
+
 def render(facts):
-    return intro(facts) + scenes(facts) + growth(facts) + physics(facts) + slicing(facts) + programs(facts)
+    return (intro(facts) + scenes(facts) + steady(facts) + growth(facts) + physics(facts) + slicing(facts) +
+            programs(facts))

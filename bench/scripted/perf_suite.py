@@ -33,9 +33,10 @@ class Suite:
         self.quick = quick
         self.jobs = jobs
         self.frames = 600 if quick else 3600
-        self.callgrind_frames = 120 if quick else self.frames
+        self.callgrind_frames = 120 if quick else 600  # a scene that is left often is rebuilt slowly under callgrind
         self.repetitions = 1 if quick else 3
         self.counts = {}  # (program, benchmark name) -> instructions per measured piece
+        self.hot_spots = {}  # (program, benchmark name) -> [(percent, function)]
         self.pending_counts = []
 
     def program(self, name):
@@ -77,23 +78,28 @@ class Suite:
                              env=self.env(self.frames), capture_output=True, text=True, check=True).stdout
         return [line.strip() for line in out.splitlines() if line.strip()]
 
-    def count_later(self, program, name, min_time="0.05"):
-        """Queues the instruction count of one benchmark (run alone under callgrind)."""
+    def count_later(self, program, name, min_time="0.05", hot=0):
+        """Queues the instruction count of one benchmark (run alone under callgrind), and its
+        `hot` hottest functions."""
         command = [self.program(program), f"--benchmark_filter=^{name}(/|$)", f"--benchmark_min_time={min_time}"]
-        self.pending_counts.append(((program, name), command))
+        self.pending_counts.append(((program, name), command, hot))
 
     def run_counts(self):
         def one(item):
-            key, command = item
+            key, command, hot = item
             try:
-                return key, callgrind_counts.count(command, env=self.env(self.callgrind_frames))
+                return key, callgrind_counts.count(command, env=self.env(self.callgrind_frames), hot=hot)
             except (subprocess.SubprocessError, OSError) as error:
                 print(f"perf: callgrind of {key[1]} failed: {error}", file=sys.stderr)
-                return key, None
+                return key, (None, [])
 
+        # The longest runs first, so that the pool ends together.
+        work = sorted(self.pending_counts, key=lambda item: item[0][0] != "bench_play")
         with concurrent.futures.ThreadPoolExecutor(max_workers=self.jobs) as pool:
-            for key, value in pool.map(one, self.pending_counts):
+            for key, (value, spots) in pool.map(one, work):
                 self.counts[key] = value
+                if spots:
+                    self.hot_spots[key] = spots
         self.pending_counts = []
 
 
@@ -103,28 +109,26 @@ def plain_name(name):
     return "/".join(part for part in name.split("/") if not part.startswith(settings))
 
 
-def per_unit(entry, unit="us"):
-    """An entry's real time in `unit`."""
-    scale = {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[entry["time_unit"]]
-    return entry["real_time"] * scale / {"us": 1, "ms": 1e3}[unit]
+def microseconds(entry):
+    """An entry's real time in microseconds."""
+    return entry["real_time"] * {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[entry["time_unit"]]
 
 
 def scene_frames(suite):
-    found = suite.benchmarks("bench_scenes", "BM_SceneMinute/", repetitions=1)
+    found = suite.benchmarks("bench_play", "BM_ScenePlay/", repetitions=1)
     names = list(found)
-    counted = names if not suite.quick else names[:3]
-    for name in counted:
-        suite.count_later("bench_scenes", name)
     rows = []
-    for name in names:
+    for i, name in enumerate(names):
         c = found[name]
         rows.append({
             "scene": name.split("/", 1)[1],
-            "median_us": c["median_us"], "p99_us": c["p99_us"], "max_us": c["max_us"],
+            "median_us": c["median_us"], "p99_us": c["p99_us"], "max_us": c["max_us"], "wall_p99_us": c["wall_p99_us"],
             "meets": c["median_us"] < FRAME_GOAL_MEDIAN_US and c["p99_us"] < FRAME_GOAL_P99_US,
             "allocs_median": c["allocs_median"], "allocs_mean": c["allocs_mean"],
-            "frames": int(c["frames"]), "leaves": int(c["leaves"]), "key": ("bench_scenes", name),
+            "frames": int(c["frames"]), "leaves": int(c["leaves"]), "key": ("bench_play", name),
         })
+        if not suite.quick or i < 3 or not rows[-1]["meets"]:
+            suite.count_later("bench_play", name, hot=0 if rows[-1]["meets"] else 6)
     return rows
 
 
@@ -163,7 +167,7 @@ def growth(suite):
         for name, entry in found.items():
             size = int(name.rsplit("/", 1)[1])
             suite.count_later(program, name)
-            points.append({"size": size, "us": per_unit(entry), "key": (program, name)})
+            points.append({"size": size, "us": microseconds(entry), "key": (program, name)})
         points.sort(key=lambda p: p["size"])
         series.append({"title": title, "unit": unit, "points": points, "program": program})
     return series
@@ -196,17 +200,27 @@ def slicer_vs_peer(suite):
             suite.count_later("bench_slicing", name)
             if peer_name in peer:
                 suite.count_later("bench_slicing", peer_name, min_time="0.01")
-        rows.append({"cut": cut.lower(), "triangles": int(triangles), "ours_us": per_unit(entry),
-                     "peer_us": per_unit(peer[peer_name]) if peer_name in peer else None,
+        rows.append({"cut": cut.lower(), "triangles": int(triangles), "ours_us": microseconds(entry),
+                     "peer_us": microseconds(peer[peer_name]) if peer_name in peer else None,
                      "ours_key": ("bench_slicing", name), "peer_key": ("bench_slicing", peer_name)})
     rows.sort(key=lambda r: (r["cut"], r["triangles"]))
     return rows, bool(peer)
 
 
 def in_process_startup(suite):
+    """bench_app's in-process start-up benchmarks (its whole-program one is the table's)."""
     if not suite.has("bench_app"):
         return {}
-    return suite.benchmarks("bench_app", "InProcess", repetitions=1)
+    return suite.benchmarks("bench_app", "-WholeRun", repetitions=1)
+
+
+def steady_frames(suite):
+    """bench_scene_frames: each scene's steady frame without input, undrawn and drawn, with its
+    allocations; None when the build has no such program."""
+    if not suite.has("bench_scene_frames"):
+        return None
+    return [{"name": name, "us": microseconds(e), "allocs": e.get("allocs")}
+            for name, e in suite.benchmarks("bench_scene_frames", "BM_SteadyFrame/", repetitions=1).items()]
 
 
 def per_scene_runs(suite, input_script):
@@ -270,12 +284,14 @@ def main():
     facts["physics"] = step("physics step against the libraries", lambda: physics(suite))
     facts["slicing"], facts["peer_built"] = step("slicer against the peer", lambda: slicer_vs_peer(suite))
     facts["startup_in_process"] = step("in-process start-up", lambda: in_process_startup(suite))
+    facts["steady"] = step("steady frames and their allocations", lambda: steady_frames(suite))
     with tempfile.TemporaryDirectory() as folder:
         script = os.path.join(folder, "minute.txt")
-        subprocess.run([suite.program("bench_scenes"), "--write-input", script], env=suite.env(suite.frames), check=True)
+        subprocess.run([suite.program("bench_play"), "--write-input", script], env=suite.env(suite.frames), check=True)
         facts["programs"] = step("start-up and peak memory per scene", lambda: per_scene_runs(suite, script))
     step("instruction counts under callgrind", suite.run_counts)
     facts["counts"] = suite.counts
+    facts["hot_spots"] = suite.hot_spots
     facts["seconds"] = time.time() - started
     with open(args.out, "w", encoding="utf-8") as out:
         out.write(perf_report.render(facts))

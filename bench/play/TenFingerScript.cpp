@@ -1,4 +1,4 @@
-#include "bench/scenes/TenFingerScript.h"
+#include "bench/play/TenFingerScript.h"
 
 #include <cmath>
 

@@ -1,10 +1,12 @@
-// Every scene of the build through a scripted minute of play (bench/scenes/TenFingerScript.h):
+// Every scene of the build through a scripted minute of play (bench/play/TenFingerScript.h):
 // the engine and game logic of each frame, physics included, drawing excluded (no GL context
-// is attached). Reported per scene: median, 99th percentile and slowest frame, operator new
-// calls per frame (median and mean), and how often the play left the scene (a finger that
-// found a button to another scene); the scene is then opened again outside the measurement.
+// is attached). Reported per scene: median, 99th percentile and slowest frame in the processor
+// time of the frame's thread (which a busy machine's preemption does not inflate) and the 99th
+// percentile by the wall clock, operator new calls per frame (median and mean), and how often
+// the play left the scene (a finger that found a button to another scene); the scene is then
+// opened again outside the measurement.
 // CALMBOX_BENCH_FRAMES sets the frames played (default 3,600, a minute at 60 frames a second).
-// `bench_scenes --write-input FILE` writes the same minute as an input script for the game
+// `bench_play --write-input FILE` writes the same minute as an input script for the game
 // (`calmbox --input FILE`), so whole-program runs play it too.
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "platform/engine/core/TestWorld.h"
@@ -20,11 +23,17 @@
 
 #include "bench/AllocationCount.h"
 #include "bench/Measured.h"
-#include "bench/scenes/TenFingerScript.h"
+#include "bench/play/TenFingerScript.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double threadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 int framesToPlay() {
     const char* text = std::getenv("CALMBOX_BENCH_FRAMES");
@@ -46,7 +55,8 @@ double mean(const std::vector<long>& values) {
 }
 
 struct FrameRecord {
-    std::vector<double> microseconds;
+    std::vector<double> microseconds; // processor time of the thread
+    std::vector<double> wallMicroseconds;
     std::vector<long> allocations;
     int leaves = 0;
 };
@@ -58,11 +68,14 @@ void playFrame(cb::TestWorld& world, benchscene::TenFingerScript& fingers, int s
     for (const cb::InputEvent& event : fingers.eventsAt(frame)) world.input().post(event);
     const long allocsBefore = benchalloc::allocations.load(std::memory_order_relaxed);
     const Clock::time_point start = Clock::now();
+    const double cpuStart = threadMicroseconds();
     benchmeasure::region([&] { world.step(); });
-    const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    const double us = threadMicroseconds() - cpuStart;
+    const double wall = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     const long allocs = benchalloc::allocations.load(std::memory_order_relaxed) - allocsBefore;
     if (world.activeScene().buildIndex() == sceneIndex && !world.sceneChangePending()) {
         record.microseconds.push_back(us);
+        record.wallMicroseconds.push_back(wall);
         record.allocations.push_back(allocs);
         return;
     }
@@ -86,6 +99,7 @@ void playMinute(benchmark::State& state, int sceneIndex) {
         state.counters["median_us"] = quantile(record.microseconds, 0.5);
         state.counters["p99_us"] = quantile(record.microseconds, 0.99);
         state.counters["max_us"] = quantile(record.microseconds, 1.0);
+        state.counters["wall_p99_us"] = quantile(record.wallMicroseconds, 0.99);
         state.counters["allocs_median"] = quantile(record.allocations, 0.5);
         state.counters["allocs_mean"] = mean(record.allocations);
         state.counters["frames"] = double(record.microseconds.size());
@@ -111,7 +125,7 @@ std::string scriptLine(int frame, const cb::InputEvent& e) {
 int writeInputScript(const char* path) {
     std::ofstream out(path);
     benchscene::TenFingerScript fingers(cb::WorldOptions{}.screenSize);
-    out << "# A minute of ten-finger play (bench/scenes/TenFingerScript.h)\n";
+    out << "# A minute of ten-finger play (bench/play/TenFingerScript.h)\n";
     for (int frame = 0, frames = framesToPlay(); frame < frames; ++frame)
         for (const cb::InputEvent& event : fingers.eventsAt(frame)) out << scriptLine(frame, event) << '\n';
     return out ? 0 : 1;
@@ -126,7 +140,7 @@ int main(int argc, char** argv) {
     cb::registerScenes(probe);
     const std::vector<cb::SceneEntry>& scenes = probe.sceneList();
     for (size_t i = 0; i < scenes.size(); ++i)
-        benchmark::RegisterBenchmark(("BM_SceneMinute/" + scenes[i].name).c_str(),
+        benchmark::RegisterBenchmark(("BM_ScenePlay/" + scenes[i].name).c_str(),
                                      [i](benchmark::State& state) { playMinute(state, int(i)); })
             ->Iterations(1)
             ->UseManualTime()
