@@ -133,7 +133,10 @@ void CapOutline::joinTouchingHoles(const std::vector<glm::dvec2>& points) {
     for (size_t h = 0; h < walks; ++h) {
         if ((turns_[h] > 0) == outerCounterClockwise) continue;
         std::vector<uint32_t>& hole = walks_[h];
-        const auto shared = std::find_if(hole.begin(), hole.end(), [&](uint32_t p) { return placeOf_[p] != kNone; });
+        // Only an outline larger than the hole can hold it; a smaller one merely touches it.
+        const auto shared = std::find_if(hole.begin(), hole.end(), [&](uint32_t p) {
+            return placeOf_[p] != kNone && std::abs(turns_[placeOf_[p]]) > std::abs(turns_[h]);
+        });
         if (shared == hole.end()) continue;
         const uint32_t outer = placeOf_[*shared];
         if (!splitIntoLobes(outer, uint32_t(h))) joinAt(outer, uint32_t(h), *shared);

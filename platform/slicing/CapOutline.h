@@ -4,9 +4,10 @@
 // as the rest becomes a loop of its own (two areas meeting at a corner); a part that turns
 // the other way (a hole touching the outline around it) stays in the loop, which then
 // passes that point twice. A hole chained on its own but sharing a point with an outline is
-// joined into it there the same way; sharing several, it parts the area into lobes. Edges that run both ways between
-// the same two points (a hull touching the plane along an edge) cancel out; chains that do not close (an open mesh) are
-// left out, so they get no cap.
+// joined into it there the same way; sharing several, it parts the area into lobes. Only an
+// outline larger than the hole can hold it: an island in the hole touching it stays apart.
+// Edges that run both ways between the same two points (a hull touching the plane along an
+// edge) cancel out; chains that do not close (an open mesh) are left out, so they get no cap.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -33,6 +33,11 @@ const std::vector<glm::dvec2> kTouching{{0, -4}, {-1, -2}, {1, -2}, {}, {}, {-4,
 // A square (4, 5, 6, 7) and a diamond hole (0, 1, 2, 3) touching its bottom and top sides.
 const std::vector<glm::dvec2> kPinched{{0, -4}, {-2, 0}, {0, 4}, {2, 0}, {-4, -4}, {4, -4}, {4, 4}, {-4, 4}};
 
+// A square (0, 1, 2, 3) with a hole (4, 5, 6, 7, 8) and, inside the hole, an island (4, 7, 9)
+// touching the hole's outline at two corners.
+const std::vector<glm::dvec2> kIsland{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2},
+                                      {2, 8}, {8, 8},  {8, 2},   {5, 1},  {5, 4}};
+
 std::vector<OutlineSegment> joined(std::vector<OutlineSegment> a, const std::vector<OutlineSegment>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -56,6 +61,10 @@ TEST(CapOutline, ChainsClosedLoops) {
          kPinched,
          {{1, 2}, {2, 7}, {7, 4}, {4, 0}, {0, 5}, {5, 6}, {6, 2}, {2, 3}, {3, 0}, {0, 1}},
          {{0, 1, 2, 7, 4}, {0, 5, 6, 2, 3}}},
+        {"an island in a hole touching it at two points stays an island",
+         kIsland,
+         joined(joined(chain({0, 1, 2, 3}), chain({4, 5, 6, 7, 8})), chain({4, 7, 9})),
+         {{0, 1, 2, 3}, {4, 5, 6, 7, 8}, {4, 7, 9}}},
         {"open chain", kPoints, {{0, 1}, {1, 2}, {2, 3}}, {}},
         {"edge run both ways",
          kPoints,
