@@ -12,7 +12,7 @@ void NailHammerTriggerPress::onTriggerEnter(cb::Collider& other) {
     if (other.gameObject().name() != kHammerFaceName) return;
     if (numberOfHit > 0) {
         --numberOfHit;
-        transform().setPosition(transform().position() - cb::Vec3(0, kSinkPerStrike, 0));
+        sink();
     }
     // A sound still playing mutes the strike: the nail sank, but nothing rings and no flag is raised.
     if (secondLibraryPlaying()) return;
@@ -29,11 +29,21 @@ void NailHammerTriggerPress::hitParticalSpawn(const cb::Collider& col, const cb:
     spawnEffect(world(), part, col.transform().position(), kEffectSeconds);
 }
 
+// 0.3 world units down as the nail's set stands at rest: while the set is still popping in
+// (scaled down) the step is scaled with it, so once popped in the nail has sunk exactly 0.3.
+void NailHammerTriggerPress::sink() {
+    const cb::Transform* set = transform().parent();
+    const float now = set ? set->lossyScale().y : 1.0f;
+    const float rest = restParentScale_ > 0 ? restParentScale_ : 1.0f;
+    transform().setPosition(transform().position() - cb::Vec3(0, kSinkPerStrike * now / rest, 0));
+}
+
 void NailHammerTriggerPress::rememberRest() {
     if (restKnown_) return;
     restKnown_ = true;
     fullHits_ = numberOfHit;
     restLocalPosition_ = transform().localPosition();
+    restParentScale_ = transform().parent() ? transform().parent()->lossyScale().y : 1.0f;
 }
 
 void NailHammerTriggerPress::ResetNail() {

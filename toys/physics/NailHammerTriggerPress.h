@@ -5,6 +5,7 @@
 // throw splinters (wallhitPartical) where the face is. A strike that sounded a nail hit raises
 // HammerHitManager::isnailHitFound for the swing to answer with its own effect.
 //
+// A strike while the set pops in (scaled down) drives the nail as deep as it would at rest.
 // ResetNail stands the nail back up as it stood when first reset, with all its strikes: the
 // hammer manager calls it for every nail of a set it shows, so a set never comes back flush.
 #include "platform/engine.h"
@@ -28,8 +29,10 @@ public:
 
 private:
     void rememberRest();
+    void sink();
 
     bool restKnown_ = false;
     int fullHits_ = 0;
     cb::Vec3 restLocalPosition_{0};
+    float restParentScale_ = 1; // the world scale of the nail's parent at rest, along y
 };

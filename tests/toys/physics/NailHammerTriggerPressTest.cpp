@@ -65,4 +65,13 @@ TEST(NailHammerTriggerPress, OnlyTheHammerFaceStrikes) {
     EXPECT_FALSE(HammerHitManager::isnailHitFound);
 }
 
+// A blow while a set is still popping in drives its nail 0.3 as the set stands once popped in.
+TEST(NailHammerTriggerPress, ABlowDuringThePopInDrivesTheNailNoDeeper) {
+    HammerBoard scene({{{0, 0}}});
+    scene.manager->ActiveNailOneSetRandomly();
+    scene.strikeNail();
+    ASSERT_EQ(scene.nail().numberOfHit, 5);
+    EXPECT_NEAR(scene.nailHeight(), 1.5f, 1e-4f);
+}
+
 } // namespace
