@@ -59,8 +59,10 @@ SoapManager& addSoapManager(World& world, GameController& controller) {
 void addShopAndRewards(World& world, GameController& controller, KnifeControl& knife, LevelComplete& panel) {
     addSoapShop(world, controller, knife.transform().find("KnifeModels"));
     GameObject& game = controller.GAME->gameObject();
+    // In the top bar between the level label and the coin counter, clear of the
+    // level-complete card and the reward wheel.
     ui::Button& shop = shellui::primaryButton(game, "ShopButton", "Knives");
-    shellui::place(shop.gameObject(), Vec2(0, 0), Vec2(300, 150), Vec2(40, 260));
+    shellui::place(shop.gameObject(), Vec2(0.5f, 1), Vec2(250, kSoapTopBarHeight), Vec2(0, -kSoapTopBarTop));
     shellui::onClick(shop, [ref = Ref<GameController>(controller)] {
         if (ref) ref->SetShop();
     });

@@ -10,6 +10,7 @@
 #include "assets/art/SoftSolids.h"
 #include "platform/engine.h"
 #include "scenes/ToyKit.h"
+#include "scenes/ToyMaterials.h"
 
 namespace cb {
 
@@ -17,8 +18,9 @@ namespace {
 
 constexpr IVec2 kPicturePixels{224, 112};
 // Brushed metal whose broad flat face turns square to the light as it spins: a softer
-// highlight than a small part's, or the whole blade flashes white.
-constexpr MaterialLook kBladeLook{0.6f, 0.22f, 0.35f};
+// highlight and rim than a small part's, or the whole blade flashes white; its grey a shade
+// deeper than the picture's, since the cool sky light above lifts a flat face towards white.
+constexpr float kBladeSpecular = 0.3f, kBladeRim = 0.18f, kBladeShade = 0.72f;
 
 std::vector<Vec2> shifted(std::vector<Vec2> points, Vec2 by) {
     for (Vec2& p : points) p += by;
@@ -143,8 +145,10 @@ const std::vector<KnifeDesign>& knifeDesigns() {
 
 GameObject& buildKnifeModel(World& world, const KnifeDesign& design, Transform* parent) {
     GameObject& knife = world.createObject(design.name, parent);
-    addSoftSlab(world, "Blade", design.blade, design.bladeThickness, lookMaterial("Steel", design.steel, kBladeLook),
-                knife.transform());
+    MaterialPtr steel = brushedMetal("Steel", shade(design.steel, kBladeShade));
+    steel->setFloat("_Specular", kBladeSpecular);
+    steel->setFloat("_Rim", kBladeRim);
+    addSoftSlab(world, "Blade", design.blade, design.bladeThickness, steel, knife.transform());
     addSoftSlab(world, "Handle", design.handle, 0.16f, lookMaterial("Handle", design.handleColor, ArtPalette::wood),
                 knife.transform());
     const auto brass = lookMaterial("Rivet", Color::fromHex(0xe8c872), ArtPalette::brushedMetal);

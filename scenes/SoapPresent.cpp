@@ -5,7 +5,9 @@
 #include "assets/sounds/SoundKit.h"
 #include "platform/engine/ui.h"
 #include "scenes/SoapArt.h"
+#include "scenes/SoapScreens.h"
 #include "scenes/ToyKit.h"
+#include "soap/CoinCounterText.h"
 #include "soap/ControlledParticles.h"
 #include "soap/GameController.h"
 #include "soap/ParticleControlScript.h"
@@ -62,8 +64,18 @@ Template coinTemplate() {
             }};
 }
 
-Template presentTemplate(Ref<ui::RectTransform> counter) {
-    return {"PresentStuff", [counter](GameObject& root) {
+// The present hides the game screen, coin counter and all: it brings a counter of its own,
+// in the same place, for its coins to fly into. Returns the counter's coin.
+ui::RectTransform& addPresentCoinCounter(World& world, GameObject& root) {
+    GameObject& canvas = ui::UiFactory::canvas(world, "PresentCanvas", 2).gameObject();
+    canvas.transform().setParent(&root.transform(), false);
+    ui::Text& count = addCoinCounter(canvas);
+    count.gameObject().addComponent<CoinCounterText>();
+    return ui::RectTransform::of(count.transform().parent()->find("Coin")->gameObject());
+}
+
+Template presentTemplate() {
+    return {"PresentStuff", [](GameObject& root) {
                 World& world = root.world();
                 const GameObject* eye = world.findWithTag("MainCamera");
                 if (const Camera* camera = eye ? eye->getComponent<Camera>() : nullptr) {
@@ -78,7 +90,7 @@ Template presentTemplate(Ref<ui::RectTransform> counter) {
                 GameObject& opening = world.createObject("Opening", &root.transform());
                 opening.addComponent<BoxCollider2D>().setSize({1.0f, 0.5f});
                 opening.getComponent<BoxCollider2D>()->setIsTrigger(true);
-                opening.addComponent<ControlledParticles>().targetForParticles = counter;
+                opening.addComponent<ControlledParticles>().targetForParticles = &addPresentCoinCounter(world, root);
             }};
 }
 
@@ -116,7 +128,7 @@ ParticleControlScript& addSoapCoinEffects(World& world, GameController& controll
     controller.controlledCoins = &coins;
     controller.starParticles = &coins;
     controller.starImage = &coinIcon;
-    controller.presentStuff = presentTemplate(&ui::RectTransform::of(coinIcon.gameObject()));
+    controller.presentStuff = presentTemplate();
     return coins;
 }
 

@@ -9,10 +9,12 @@
 #include "platform/engine/ui.h"
 #include "platform/tween.h"
 #include "scenes/ShellUi.h"
+#include "scenes/SoapScreens.h"
 #include "scenes/ToyKit.h"
 #include "soap/CheckRewardType.h"
 #include "soap/DoubleReward.h"
 #include "soap/LevelComplete.h"
+#include "soap/ScreenAreaFit.h"
 #include "soap/WorldPointLabel.h"
 
 namespace cb {
@@ -25,13 +27,11 @@ constexpr std::array<const char*, 7> kSegments = {"2x", "3x", "4x", "5x", "4x", 
 constexpr float kSpanDegrees = 140.0f;
 constexpr float kInnerRadius = 0.24f, kOuterRadius = 0.86f;
 constexpr float kWheelDepth = 4.2f;            // in front of the camera
-constexpr float kWheelScreenHeight = 0.60f;    // the hub's height on screen, from the bottom
 constexpr float kSwingSeconds = 0.55f;         // one sweep from side to side
-
-const Camera* buildCamera(const World& world) {
-    const GameObject* object = world.findWithTag("MainCamera"); // not enabled yet inside a build
-    return object ? object->getComponent<Camera>() : nullptr;
-}
+constexpr float kBackplateRim = 0.07f, kHubRadius = 0.11f;
+// The watch-video button stands just above the level-complete card, the wheel above it.
+constexpr float kGap = 30, kButtonHeight = 150;
+constexpr float kButtonBottom = kLevelCompleteCardBottom + kLevelCompleteCardHeight + kGap;
 
 // A wedge pointing up (+Y) from the hub, `degrees` wide.
 std::vector<Vec2> wedge(float degrees, float inner = kInnerRadius, float outer = kOuterRadius) {
@@ -96,7 +96,7 @@ GameObject& addNeedle(World& world, GameObject& wheel, DoubleReward& reward) {
                   pivot.transform());
     GameObject& hub = world.createObject("Hub", &pivot.transform());
     hub.transform().setLocalEulerAngles({-90, 0, 0});
-    hub.addComponent<MeshFilter>().sharedMesh = MeshKit::cylinder(0.11f, 0.08f, 32);
+    hub.addComponent<MeshFilter>().sharedMesh = MeshKit::cylinder(kHubRadius, 0.08f, 32);
     hub.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial("Hub", palette::amber, ArtPalette::brushedMetal));
 
     GameObject& tip = world.createObject("NeedleTip", &pivot.transform());
@@ -112,23 +112,25 @@ GameObject& addNeedle(World& world, GameObject& wheel, DoubleReward& reward) {
 
 GameObject& addWatchVideoButton(GameObject& root, DoubleReward& reward) {
     ui::Button& button = shellui::primaryButton(root, "WatchVideo", "Multiply my coins", palette::mint);
-    shellui::place(button.gameObject(), {0.5f, 0}, {640, 150}, {0, 0});
-    ui::RectTransform& rect = ui::RectTransform::of(button.gameObject());
-    rect.setAnchors({0.5f, kWheelScreenHeight - 0.1f}, {0.5f, kWheelScreenHeight - 0.1f});
-    rect.pivot = {0.5f, 1};
+    shellui::place(button.gameObject(), {0.5f, 0}, {640, kButtonHeight}, {0, kButtonBottom});
     shellui::onClick(button, [ref = Ref<DoubleReward>(reward)] {
         if (ref) ref->ShowAds();
     });
     return button.gameObject();
 }
 
-void placeBeforeCamera(World& world, GameObject& wheel) {
-    const Camera* camera = buildCamera(world);
-    if (!camera) return;
-    const Vec2 screen(world.screenSize());
-    const Vec3 at = camera->screenToWorldPoint({screen.x * 0.5f, screen.y * kWheelScreenHeight, kWheelDepth});
-    wheel.transform().setPosition(at);
-    wheel.transform().setRotation(camera->transform().rotation());
+// The wheel fills the room between the watch-video button and the top bar, whatever the
+// screen's shape.
+void fitBetweenButtonAndTopBar(GameObject& root, GameObject& wheel) {
+    GameObject& area = ui::UiFactory::element("WheelArea", root).gameObject();
+    ui::RectTransform::of(area).stretch({40, kButtonBottom + kButtonHeight + kGap, 40, kSoapTopBarTop + kSoapTopBarHeight + kGap});
+    ScreenAreaFit& fit = wheel.addComponent<ScreenAreaFit>();
+    fit.area = ui::RectTransform::of(area);
+    const float outer = kOuterRadius + kBackplateRim;
+    const float halfWidth = outer * std::sin(glm::radians((kSpanDegrees + 8) / 2));
+    fit.extentMin = {-halfWidth, -kHubRadius};
+    fit.extentMax = {halfWidth, outer};
+    fit.depth = kWheelDepth;
 }
 
 } // namespace
@@ -142,8 +144,8 @@ DoubleReward& addRewardWheel(World& world, LevelComplete& panel, GameObject* uiP
     DoubleReward& reward = root.addComponent<DoubleReward>();
     reward.ref_LevelComplete = &panel;
     GameObject& wheel = world.createObject("Wheel", &root.transform());
-    placeBeforeCamera(world, wheel);
-    addFacingSlab(world, "Backplate", MeshKit::extrusion(wedge(kSpanDegrees + 8, kInnerRadius - 0.06f, kOuterRadius + 0.07f), 0.04f, 30),
+    fitBetweenButtonAndTopBar(root, wheel);
+    addFacingSlab(world, "Backplate", MeshKit::extrusion(wedge(kSpanDegrees + 8, kInnerRadius - 0.06f, kOuterRadius + kBackplateRim), 0.04f, 30),
                   palette::surface, ArtPalette::silicone, wheel.transform())
         .transform()
         .setLocalPosition({0, 0, 0.06f});

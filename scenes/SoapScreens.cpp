@@ -24,15 +24,14 @@ ui::Text& label(GameObject& parent, const std::string& name, const std::string& 
     return text;
 }
 
-// A white pill with a gold coin and the balance.
+} // namespace
+
 ui::Text& addCoinCounter(GameObject& screenRoot) {
-    Panel pill = card(screenRoot, "Coins", Vec2(300, 110), Vec2(1, 1), Vec2(-40, -260));
+    Panel pill = card(screenRoot, "Coins", Vec2(300, kSoapTopBarHeight), Vec2(1, 1), Vec2(-40, -kSoapTopBarTop));
     ui::Image& coin = disc(*pill.card, "Coin", 76, Color::fromHex(0xffe08a), kCoinGold);
     place(coin.gameObject(), Vec2(0, 0.5f), Vec2(76), Vec2(20, 0));
     return label(*pill.card, "CoinsText", "0", 54, Vec2(0, 0.5f), Vec2(190, 90), Vec2(100, 0), ui::TextAnchor::MiddleLeft);
 }
-
-} // namespace
 
 void addSoapGameScreen(World& world, GameController& controller) {
     GameObject& canvas = ui::UiFactory::canvas(world, "GameCanvas", 1).gameObject();
@@ -40,7 +39,7 @@ void addSoapGameScreen(World& world, GameController& controller) {
     ui::RectTransform::of(game).stretch();
     controller.GAME = game.addComponent<ui::CanvasGroup>();
     controller.coinsText = addCoinCounter(game);
-    Panel level = card(game, "Level", Vec2(300, 110), Vec2(0, 1), Vec2(40, -260));
+    Panel level = card(game, "Level", Vec2(300, kSoapTopBarHeight), Vec2(0, 1), Vec2(40, -kSoapTopBarTop));
     controller.levelText =
         label(*level.card, "LevelText", "Level 1", 54, Vec2(0.5f), Vec2(280, 90), Vec2(0), ui::TextAnchor::MiddleCenter);
 }
@@ -52,7 +51,7 @@ LevelComplete& addLevelCompletePanel(World& world, GameController& controller) {
     LevelComplete& panel = root.addComponent<LevelComplete>();
     panel.gameController = controller;
 
-    Panel sheet = card(root, "Card", Vec2(780, 640), Vec2(0.5f, 0), Vec2(0, 150));
+    Panel sheet = card(root, "Card", Vec2(780, kLevelCompleteCardHeight), Vec2(0.5f, 0), Vec2(0, kLevelCompleteCardBottom));
     label(*sheet.card, "Title", "Soap finished!", 76, Vec2(0.5f, 1), Vec2(760, 110), Vec2(0, -40), ui::TextAnchor::MiddleCenter);
 
     // The ball: a pale glass disc that fills with gold from the bottom.

@@ -1,8 +1,10 @@
 // The soap game played headless through one whole level, as a player would: the knife is
 // pressed where the opening dump shows it, lifted over the bar, then swept from side to side
 // while drawn back towards the player, stroke after stroke, until the last layer is gone and
-// the hidden item flies out. With CALMBOX_GALLERY naming a folder (docs/gallery), the run's
-// pictures are copied there.
+// the hidden item flies out; then, from the start-up screen on (where the ad controller is
+// made), a level whose fill ball opens a present, its coins flying to the counter, and the
+// reward wheel's video multiplying the balance. With CALMBOX_GALLERY naming a folder
+// (docs/gallery), the run's pictures are copied there.
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -75,6 +77,101 @@ TEST(SoapRun, DraggingTheKnifeOverTheBarFinishesALevelAndRevealsTheHiddenItem) {
     const Picture panel = run.picture("soap-cutting-level-complete.png");
     ASSERT_TRUE(panel.loaded());
     for (int channel : panel.at(int(screen.x / 2), int(screen.y * 0.1f))) EXPECT_GT(channel, 230);
+}
+
+
+// A saved game whose fill ball is nearly full, so the level's fill opens the present.
+const char* const kNearlyFull = R"({"version": 1, "ints": {"COINS": 120, "LEVEL": 3}, "floats": {"LASTFILL": 0.95}})";
+
+bool shown(const nlohmann::json& dump, const std::string& name) { return ToyRun::find(dump, name, 0) != nullptr; }
+
+Point screenOf(const nlohmann::json& dump, const std::string& name) {
+    const nlohmann::json* o = ToyRun::find(dump, name, 0);
+    if (!o) return {};
+    return {(*o)["screenPosition"][0].get<float>(), (*o)["screenPosition"][1].get<float>()};
+}
+
+int coinsShown(const nlohmann::json& dump, const std::string& path) {
+    for (const nlohmann::json& o : dump["objects"])
+        if (o["path"] == path && o["activeInHierarchy"]) return std::stoi(o["components"][1]["text"].get<std::string>());
+    return -1;
+}
+
+// Plays the run so far with a dump every `step` frames from `from` to `to` and returns the
+// first of them for which `seen` holds, or -1.
+template <class Seen>
+int firstFrame(ToyRun& run, int from, int to, int step, Seen seen) {
+    std::vector<int> dumps;
+    for (int f = from; f <= to; f += step) dumps.push_back(f);
+    if (!run.play(to + 1, dumps, {})) return -1;
+    for (int f : dumps)
+        if (seen(run.dump(f), f)) return f;
+    return -1;
+}
+
+TEST(SoapRun, APresentsCoinsFlyToTheCounterAndAVideoMultipliesTheBalance) {
+    ToyRun run("StartupLoading", kNearlyFull);
+    // The hub comes with an interstitial; it closes to a tap once its countdown is over.
+    const int ad = firstFrame(run, 100, 600, 10, [](const nlohmann::json& d, int) { return shown(d, "Test ad screen"); });
+    ASSERT_GT(ad, 0);
+    run.tap(ad + 200, {270, 700});
+    int soap = -1;
+    Point tile;
+    {
+        const int hub = firstFrame(run, ad + 220, ad + 240, 10, [](const nlohmann::json& d, int) {
+            return d["scene"]["name"] == "mainScreen" && !shown(d, "Test ad screen");
+        });
+        ASSERT_GT(hub, 0) << "the interstitial closes";
+        tile = screenOf(run.dump(hub), "Soap cutting Tile");
+        run.tap(hub + 10, tile);
+        soap = firstFrame(run, hub + 12, hub + 80, 4, [](const nlohmann::json& d, int) { return shown(d, "Knife"); });
+        ASSERT_GT(soap, 0) << "the soap game opens from its tile";
+    }
+    const nlohmann::json game = run.dump(soap);
+    const Point screen{game["screen"][0].get<float>(), game["screen"][1].get<float>()};
+    const Point knife = screenOf(game, "Knife");
+    int frame = soap + 10;
+    for (int i = 0; i < kStrokes + 1; ++i) frame = stroke(run, frame, knife, screen);
+
+    // The level ends, the fill opens the present, its coins fly in, and the needle stops.
+    const char* const kPresentCoins = "PresentStuff/PresentCanvas/Coins/Card/CoinsText";
+    int presentAt = -1, coinsBefore = -1, firstCoinAt = -1, coinsAfter = -1, videoAt = -1;
+    ASSERT_GT(firstFrame(run, soap + 300, soap + 1500, 5,
+                         [&](const nlohmann::json& d, int f) {
+                             const int counted = coinsShown(d, kPresentCoins);
+                             if (counted >= 0 && presentAt < 0) presentAt = f, coinsBefore = counted;
+                             if (counted > coinsBefore && coinsBefore >= 0 && firstCoinAt < 0) firstCoinAt = f;
+                             if (counted >= 0) coinsAfter = counted;
+                             if (!shown(d, "PresentStuff") && presentAt > 0 && shown(d, "WatchVideo")) videoAt = f;
+                             return videoAt > 0;
+                         }),
+              0)
+        << "the present opens and closes, and the watch-video button shows";
+    ASSERT_GT(firstCoinAt, presentAt);
+    EXPECT_EQ(coinsAfter - coinsBefore, 24) << "one coin per homing coin";
+    EXPECT_TRUE(shown(run.dump(presentAt), "PresentCanvas")) << "a coin counter while the game screen is hidden";
+
+    // The video: tapped, watched to its end, closed; the balance is multiplied once.
+    const nlohmann::json beforeVideo = run.dump(videoAt);
+    const int balance = coinsShown(beforeVideo, "GameCanvas/GAME/Coins/Card/CoinsText");
+    const Point video = screenOf(beforeVideo, "WatchVideo");
+    run.tap(videoAt + 10, {video.x, video.y + 30});
+    run.tap(videoAt + 10 + 340, {270, 700});
+    const int end = videoAt + 400;
+    ASSERT_TRUE(run.play(end + 1, {videoAt + 60, end},
+                         {{firstCoinAt - 20, "soap-homing-coins.png"},
+                          {videoAt + 5, "soap-reward-wheel.png"},
+                          {videoAt + 60, "soap-watch-video.png"},
+                          {end, "soap-reward-paid.png"}}));
+    EXPECT_TRUE(shown(run.dump(videoAt + 60), "Test ad screen"));
+    const std::string log = run.log();
+    int multiplier = 2;
+    for (const char* segment : {"3x", "4x", "5x"})
+        if (log.find(std::string("\n") + segment + "\n") != std::string::npos) multiplier = segment[0] - '0';
+    EXPECT_EQ(run.prefs()["ints"]["COINS"], balance * multiplier) << log;
+    EXPECT_FALSE(shown(run.dump(end), "Test ad screen"));
+    EXPECT_FALSE(shown(run.dump(end), "WatchVideo")) << "the reward is taken once";
+    EXPECT_EQ(coinsShown(run.dump(end), "GameCanvas/GAME/Coins/Card/CoinsText"), balance * multiplier);
 }
 
 } // namespace
