@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "scenes/ShellUi.h"
+#include "scenes/ShownWhereItFits.h"
 #include "scenes/ToyCatalog.h"
 #include "shell/CrossPromoLocal.h"
 #include "shell/MainScreenController.h"
@@ -15,9 +16,12 @@ namespace {
 using namespace shellui;
 
 constexpr float kTileHeight = 330;
-constexpr float kTileGap = 50;
-constexpr float kFirstTileTop = -470;
+constexpr float kTileGap = 40;
+constexpr float kFirstTileTop = -450;
 constexpr float kAboveBanner = 190;
+constexpr float kStoreLinksAbove = 345; // clear of the cross-promotion button above the banner
+constexpr float kStoreLinkHeight = 130;
+constexpr float kShadowRoom = 30;       // below a tile, for its shadow
 
 void addTile(GameObject& canvas, int index, const MenuEntry& entry, const Ref<MainScreenController>& hub) {
     const Vec2 at(0, kFirstTileTop - float(index) * (kTileHeight + kTileGap));
@@ -37,10 +41,19 @@ void addTile(GameObject& canvas, int index, const MenuEntry& entry, const Ref<Ma
     });
 }
 
-// A quiet reminder in the space above the store links.
-void addBreathingNote(GameObject& canvas) {
-    GameObject& note = ui::UiFactory::element("Breathing Note", canvas).gameObject();
-    place(note, Vec2(0.5f, 0), Vec2(900, 200), Vec2(0, 540));
+// A quiet reminder in the middle of the room between the last tile and the store links,
+// where there is room for it (a 3:4 tablet has none).
+void addBreathingNote(GameObject& canvas, int tiles) {
+    const float tilesEnd = -kFirstTileTop + float(tiles) * (kTileHeight + kTileGap) - kTileGap + kShadowRoom;
+    GameObject& room = ui::UiFactory::element("Breathing Room", canvas).gameObject();
+    ui::RectTransform& rect = ui::RectTransform::of(room);
+    rect.setAnchors(Vec2(0.5f, 0), Vec2(0.5f, 1));
+    rect.pivot = Vec2(0.5f, 1);
+    rect.sizeDelta = Vec2(900, -(tilesEnd + kStoreLinksAbove + kStoreLinkHeight));
+    rect.anchoredPosition = Vec2(0, -tilesEnd);
+    room.addComponent<ShownWhereItFits>();
+    GameObject& note = ui::UiFactory::element("Breathing Note", room).gameObject();
+    place(note, Vec2(0.5f), Vec2(900, 200));
     // In for four seconds, out for four, each dot a beat after the one before.
     place(breathingDots(note, {palette::accent, palette::coral, palette::mint}, 70, 90), Vec2(0.5f, 1), Vec2(270, 70),
           Vec2(0, -10));
@@ -49,12 +62,12 @@ void addBreathingNote(GameObject& canvas) {
 
 void addStoreLinks(GameObject& canvas, const Ref<MainScreenController>& hub) {
     ui::Button& more = quietButton(canvas, "More Games Button", "More games");
-    place(more.gameObject(), Vec2(0.5f, 0), Vec2(440, 130), Vec2(-235, 360));
+    place(more.gameObject(), Vec2(0.5f, 0), Vec2(440, kStoreLinkHeight), Vec2(-235, kStoreLinksAbove));
     onClick(more, [hub] {
         if (hub) hub->MoreGamelink();
     });
     ui::Button& rate = primaryButton(canvas, "Rate Us Button", "Rate us", palette::amber);
-    place(rate.gameObject(), Vec2(0.5f, 0), Vec2(440, 130), Vec2(235, 360));
+    place(rate.gameObject(), Vec2(0.5f, 0), Vec2(440, kStoreLinkHeight), Vec2(235, kStoreLinksAbove));
     onClick(rate, [hub] {
         if (hub) hub->OnClickRateUs();
     });
@@ -85,7 +98,7 @@ void buildMainScreenScene(World& world) {
     hub.settingCanvesObj = settingsOverlayTemplate();
     const std::vector<MenuEntry> tiles = inBuild(world, hubTiles());
     for (size_t i = 0; i < tiles.size(); ++i) addTile(canvas, int(i), tiles[i], hub);
-    addBreathingNote(canvas);
+    addBreathingNote(canvas, int(tiles.size()));
     addStoreLinks(canvas, hub);
     // Above the banner docked at the bottom edge.
     ui::RectTransform::of(addCrossPromoButton(canvas).gameObject()).anchoredPosition = Vec2(0, kAboveBanner);

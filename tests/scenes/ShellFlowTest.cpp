@@ -9,6 +9,7 @@
 
 #include "ads/GoogleAdMobController.h"
 #include "scenes/MainScene.h"
+#include "scenes/ToyCatalog.h"
 #include "scenes/SceneList.h"
 #include "shell/PrivacyPolicy.h"
 #include "shell/UISelection.h"
@@ -233,6 +234,35 @@ TEST(MainSceneTest, TheToyBoxLeavesTheBackButtonFreeOnPhonesAndTablets) {
         EXPECT_GT(box.y, back.y + back.height) << "the toy box covers the back button";
         EXPECT_LT(box.y + box.height, preview.y) << "the toy box runs into the preview";
         EXPECT_GT(box.height, 0.15f * float(size.y)) << "hardly a row of toys shows";
+    }
+}
+
+// The hub's tiles, its breathing note and its store links never lie over one another: on a
+// 3:4 tablet, where there is no room for the note, it steps aside.
+TEST(MainScreenSceneTest, TilesNoteAndStoreLinksKeepApartOnPhonesAndTablets) {
+    for (const IVec2 size : {IVec2(540, 960), IVec2(720, 1600), IVec2(1536, 2048)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        TestWorld world;
+        world.setScreenSize(size);
+        registerScenes(world);
+        world.openScene(world.sceneIndex("mainScreen"));
+        world.step(2);
+        std::vector<Rect> parts;
+        for (const MenuEntry& tile : inBuild(world, hubTiles()))
+            parts.push_back(ui::RectTransform::of(*world.find(tile.title + " Tile")).screenRect());
+        ASSERT_FALSE(parts.empty());
+        for (const char* link : {"More Games Button", "Rate Us Button"})
+            parts.push_back(ui::RectTransform::of(*world.find(link)).screenRect());
+        GameObject* note = world.find("Breathing Note");
+        if (size.x < size.y * 9 / 14) {
+            ASSERT_NE(note, nullptr) << "a phone has room for the note";
+        }
+        if (note) parts.push_back(ui::RectTransform::of(*note).screenRect());
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const Rect o = ui::overlap(parts[i], parts[j]);
+                EXPECT_FALSE(o.width > 0 && o.height > 0) << "parts " << j << " and " << i << " overlap";
+            }
     }
 }
 
