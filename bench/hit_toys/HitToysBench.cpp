@@ -58,7 +58,7 @@ int awakeDiamonds(cb::World& world) {
 
 // The diamond press with state.range(0) diamonds dropped and come to rest in and around the
 // tray: the frames a player spends looking at the heap.
-void BM_DiamondPressFrameSettled(benchmark::State& state) {
+void BM_DiamondHeapFrameSettled(benchmark::State& state) {
     cb::TestWorld world;
     openScene(world, cb::buildDiamondPressScene);
     cb::dropDiamonds(world, int(state.range(0)));
@@ -68,27 +68,28 @@ void BM_DiamondPressFrameSettled(benchmark::State& state) {
     state.counters["allocs"] = benchmark::Counter(allocationsPerFrame(before, state));
     state.counters["awake"] = benchmark::Counter(double(awakeDiamonds(world)));
 }
-BENCHMARK(BM_DiamondPressFrameSettled)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiamondHeapFrameSettled)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// One press through a heap of state.range(0) diamonds, from the button to the press back up
-// (60 frames: travel, blast, shatter, rise); "frame" is the mean time of one of them.
-void BM_DiamondPressPressCycle(benchmark::State& state) {
+// Frames of pressing a heap of state.range(0) diamonds: every 60 frames (travel, blast,
+// shatter, rise) a fresh heap is dropped and left to settle, untimed, and the press comes down.
+void BM_DiamondPressFramePressing(benchmark::State& state) {
     constexpr int kCycleFrames = 60;
     cb::TestWorld world;
     openScene(world, cb::buildDiamondPressScene);
     DiamondBreakerManager* manager = world.find("DiamondBreakerManager")->getComponent<DiamondBreakerManager>();
+    int frame = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        cb::dropDiamonds(world, int(state.range(0)));
-        world.stepSeconds(3);
-        state.ResumeTiming();
-        manager->MovePressHydrulic();
-        world.step(kCycleFrames);
+        if (frame++ % kCycleFrames == 0) {
+            state.PauseTiming();
+            cb::dropDiamonds(world, int(state.range(0)));
+            world.stepSeconds(3);
+            manager->MovePressHydrulic();
+            state.ResumeTiming();
+        }
+        world.step();
     }
-    state.counters["frame"] = benchmark::Counter(double(state.iterations() * kCycleFrames),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DiamondPressPressCycle)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiamondPressFramePressing)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
