@@ -48,6 +48,18 @@ bool collinear(Vec3 a, Vec3 b, Vec3 c) {
     return n.x == 0 && n.y == 0 && n.z == 0;
 }
 
+// Of three collinear corners, the one opposite the longest edge: the one between the others.
+int middleCorner(Vec3 p0, Vec3 p1, Vec3 p2) {
+    const glm::dvec3 p[3] = {glm::dvec3(p0), glm::dvec3(p1), glm::dvec3(p2)};
+    int middle = 0;
+    double longest = -1;
+    for (int k = 0; k < 3; ++k) {
+        const double length = glm::length2(p[(k + 2) % 3] - p[(k + 1) % 3]);
+        if (length > longest) longest = length, middle = k;
+    }
+    return middle;
+}
+
 void logMalformed(const Mesh& mesh) {
     logLine("Slicing mesh \"" + mesh.name + "\": vertex arrays of different lengths or an index out of range; not cut");
 }
@@ -481,6 +493,8 @@ void MeshSlicer::weldCloseOutlinePoints() {
     moveWelded();
     dropCollapsedPieces(result_->frontHull, frontPieces_);
     dropCollapsedPieces(result_->backHull, backPieces_);
+    splitFlatPieces(result_->frontHull, frontPieces_);
+    splitFlatPieces(result_->backHull, backPieces_);
 }
 
 // Vertices within the on-plane distance stay where they are, so two of them can lie one
@@ -548,6 +562,44 @@ void MeshSlicer::dropCollapsedPieces(Mesh& hull, const std::vector<size_t>& firs
     }
 }
 
+// A weld can also bring a piece's corners onto one line without making two of them meet.
+// Such a piece is split away with its neighbour across its long edge, the way flat cap
+// triangles are: the neighbour becomes two triangles through the middle corner, so the hull
+// keeps every edge and loses only the flat piece.
+void MeshSlicer::splitFlatPieces(Mesh& hull, const std::vector<size_t>& firstPiece) {
+    const std::vector<Vec3>& p = hull.positions;
+    for (size_t s = 0; s < firstPiece.size(); ++s) {
+        const std::vector<uint32_t>& triangles = hull.submeshes[s];
+        for (size_t t = firstPiece[s]; t < triangles.size();) {
+            const bool flat = collinear(p[triangles[t]], p[triangles[t + 1]], p[triangles[t + 2]]);
+            if (!flat || !splitAwayFlatPiece(hull, s, t)) t += 3; // else another triangle now sits at t
+        }
+    }
+}
+
+bool MeshSlicer::splitAwayFlatPiece(Mesh& hull, size_t submesh, size_t t) {
+    const std::vector<Vec3>& p = hull.positions;
+    std::vector<uint32_t>& own = hull.submeshes[submesh];
+    const uint32_t corner[3] = {own[t], own[t + 1], own[t + 2]};
+    const int middle = middleCorner(p[corner[0]], p[corner[1]], p[corner[2]]); // a -> b is the long edge
+    const uint32_t m = corner[middle];
+    const Vec3 a = p[corner[(middle + 1) % 3]], b = p[corner[(middle + 2) % 3]];
+    for (std::vector<uint32_t>& other : hull.submeshes) {
+        for (size_t n = 0; n + 2 < other.size(); n += 3) {
+            for (int k = 0; k < 3; ++k) {
+                if (p[other[n + k]] != b || p[other[n + (k + 1) % 3]] != a || (&other == &own && n == t)) continue;
+                const uint32_t nb = other[n + k], na = other[n + (k + 1) % 3], d = other[n + (k + 2) % 3];
+                other[n] = nb, other[n + 1] = m, other[n + 2] = d;
+                addTriangle(other, m, na, d);
+                std::copy(own.end() - 3, own.end(), own.begin() + std::ptrdiff_t(t));
+                own.resize(own.size() - 3);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void MeshSlicer::buildCap(int capSubmesh) {
     const size_t target = capTarget(capSubmesh);
     if (segments_.empty()) return;
@@ -600,13 +652,7 @@ bool MeshSlicer::splitFlatCapTriangle(std::vector<uint32_t>& triangles, size_t t
     uint32_t* corner = &triangles[3 * t];
     const Vec3 p[3] = {groupPosition_[corner[0]], groupPosition_[corner[1]], groupPosition_[corner[2]]};
     if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0] || !collinear(p[0], p[1], p[2])) return false;
-    // The middle corner is the one opposite the longest edge; a -> b is that edge.
-    int middle = 0;
-    double longest = -1;
-    for (int k = 0; k < 3; ++k) {
-        const double length = glm::length2(glm::dvec3(p[(k + 2) % 3]) - glm::dvec3(p[(k + 1) % 3]));
-        if (length > longest) longest = length, middle = k;
-    }
+    const int middle = middleCorner(p[0], p[1], p[2]); // a -> b is the long edge
     const uint32_t m = corner[middle], a = corner[(middle + 1) % 3], b = corner[(middle + 2) % 3];
     for (size_t n = 0; n < triangles.size() / 3; ++n) {
         uint32_t* other = &triangles[3 * n];

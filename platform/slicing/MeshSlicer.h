@@ -90,6 +90,8 @@ private:
     uint32_t weldRoot(uint32_t group);
     void moveWelded();
     void dropCollapsedPieces(Mesh& hull, const std::vector<size_t>& firstPiece);
+    static void splitFlatPieces(Mesh& hull, const std::vector<size_t>& firstPiece);
+    static bool splitAwayFlatPiece(Mesh& hull, size_t submesh, size_t t);
     void buildCap(int capSubmesh);
     void splitFlatCapTriangles(std::vector<uint32_t>& triangles) const;
     bool splitFlatCapTriangle(std::vector<uint32_t>& triangles, size_t t) const;
