@@ -8,7 +8,9 @@ void ContactShadow::onUpdate() {
         gameObject().setActive(false);
         return;
     }
-    transform().setPosition(followed->transform().position() + offset);
+    Vec3 at = followed->transform().position() + offset;
+    if (keepHeight) at.y = transform().position().y;
+    transform().setPosition(at);
 }
 
 } // namespace cb

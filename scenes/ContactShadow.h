@@ -1,7 +1,8 @@
 #pragma once
-// A soft shadow that stays under a moving (and rolling) object: every frame after the
-// physics it takes the target's world position plus `offset`, without its rotation. The
-// target gone, the shadow hides. For scene builders.
+// A soft shadow under a moving (and rolling) object: every frame it takes the target's
+// position plus `offset`, without the target's rotation. With `keepHeight` it stays at its
+// own height, on the floor, so a lifted ball leaves its shadow on the ground. The target
+// gone, the shadow hides. For scene builders.
 #include "platform/engine.h"
 
 namespace cb {
@@ -10,6 +11,7 @@ class ContactShadow : public Component {
 public:
     Ref<GameObject> target;
     Vec3 offset{0};
+    bool keepHeight = true;
 
     void onUpdate() override;
 };

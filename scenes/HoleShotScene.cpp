@@ -61,11 +61,8 @@ void addCushionsAndSights(World& world) {
 }
 
 void addTable(World& world) {
-    GameObject& felt = poptoy::addMesh(world, "Felt", nullptr, MeshKit::box({kFelt.x, 1, kFelt.y}),
-                                       lookMaterial("Felt", kFeltColour, ArtPalette::chalkLook), {0, -0.5f, 0});
-    BoxCollider& cloth = felt.addComponent<BoxCollider>();
-    cloth.setSize({kFelt.x, 1, kFelt.y});
-    cloth.setSurface(kFeltSurface);
+    balltoy::solidBox(world, "Felt", {kFelt.x, 1, kFelt.y}, lookMaterial("Felt", kFeltColour, ArtPalette::chalkLook),
+                      {0, -0.5f, 0}, kFeltSurface);
     const MaterialPtr wood = lookMaterial("Rail", ArtPalette::woodDark, ArtPalette::wood);
     const float railX = kFelt.x / 2 + kRail / 2, railZ = kFelt.y / 2 + kRail / 2;
     const struct {
@@ -75,13 +72,7 @@ void addTable(World& world) {
                  {"Rail Right", {railX, 0.2f, 0}, {kRail, 1.4f, kFelt.y + 2 * kRail}},
                  {"Rail Far", {0, 0.2f, railZ}, {kFelt.x, 1.4f, kRail}},
                  {"Rail Near", {0, 0.2f, -railZ}, {kFelt.x, 1.4f, kRail}}};
-    for (const auto& rail : rails) {
-        BoxCollider& cushion =
-            poptoy::addMesh(world, rail.name, nullptr, MeshKit::roundedBox(rail.size, 0.12f), wood, rail.at)
-                .addComponent<BoxCollider>();
-        cushion.setSize(rail.size);
-        cushion.setSurface(kCushion);
-    }
+    for (const auto& rail : rails) balltoy::solidBox(world, rail.name, rail.size, wood, rail.at, kCushion, 0.12f);
     addCushionsAndSights(world);
     poptoy::addMesh(world, "Start Spot", nullptr, MeshKit::disc(0.1f),
                     lookMaterial("Spot", ArtPalette::chalk, ArtPalette::chalkLook), {kBallStart.x, 0.002f, kBallStart.z});

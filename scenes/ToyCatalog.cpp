@@ -21,10 +21,13 @@
 #include "scenes/PencilSketchScene.h"
 #include "scenes/PopitScene.h"
 #include "scenes/SandDrawingScene.h"
+#include "scenes/ShuffleboardScene.h"
+#include "scenes/SilverBallsScene.h"
 #include "scenes/SimpleDimpleScene.h"
 #include "scenes/SoapCuttingScene.h"
 #include "scenes/SwipeSpinScene.h"
 #include "scenes/TwoSidedPopitScene.h"
+#include "scenes/WoodBlocksScene.h"
 
 namespace cb {
 
@@ -59,6 +62,12 @@ const std::vector<MenuEntry>& toyCatalog() {
          buildHoleShotScene},
         {"CupToss", "Cup toss", "Flick the ball up into the cup for a round of applause.", Color::fromHex(0xff7a8a),
          buildCupTossScene},
+        {"SilverBalls", "Silver balls", "Pick up the steel balls, fling them and hear them click.", Color::fromHex(0xb8bfc9),
+         buildSilverBallsScene},
+        {"WoodBlocks", "Wooden blocks", "Pick up the toy blocks, stack them and knock them down.", Color::fromHex(0xd9a766),
+         buildWoodBlocksScene},
+        {"Shuffleboard", "Shuffleboard", "Slide the weighted pucks along the waxed board.", Color::fromHex(0xe6c99a),
+         buildShuffleboardScene},
         {"MemoryTiles", "Memory tiles", "Turn the tiles over two at a time and find every pair.",
          Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",

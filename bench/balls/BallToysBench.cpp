@@ -1,7 +1,11 @@
-// A frame of each ball toy while it is played: engine, toy logic and physics, no drawing (no
-// GL context is attached). The ball toys take one pointer. The "allocs" counter is the
-// operator new calls per measured frame.
+// A frame of each ball and dragged-object toy while it is played: engine, toy logic and
+// physics, no drawing (no GL context is attached). The ball toys and the dragged bodies take
+// one pointer; the shuffleboard's pucks take a finger each, so ten fingers lie on it. The
+// "allocs" counter is the operator new calls per measured frame.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
 
 #include "bench/AllocationCount.h"
 
@@ -9,6 +13,9 @@
 #include "platform/engine/core/TestWorld.h"
 #include "scenes/CupTossScene.h"
 #include "scenes/HoleShotScene.h"
+#include "scenes/ShuffleboardScene.h"
+#include "scenes/SilverBallsScene.h"
+#include "scenes/WoodBlocksScene.h"
 
 namespace {
 
@@ -35,9 +42,12 @@ void flick(cb::TestWorld& world, cb::Vec2 from, cb::Vec2 by) {
     world.step();
 }
 
-// Measures `frames` frames after `setUp` (restarted, untimed, when they run out); reports
-// allocations per frame.
-template <class SetUp> void measure(benchmark::State& state, int frames, SetUp setUp) {
+void stillHand(cb::TestWorld&, int) {}
+
+// Measures `frames` frames after `setUp` (restarted, untimed, when they run out), `move`
+// playing each of them; reports allocations per frame.
+template <class SetUp, class Move = decltype(&stillHand)>
+void measure(benchmark::State& state, int frames, SetUp setUp, Move move = &stillHand) {
     auto world = std::make_unique<cb::TestWorld>();
     setUp(*world);
     int left = frames;
@@ -50,6 +60,7 @@ template <class SetUp> void measure(benchmark::State& state, int frames, SetUp s
             left = frames - 1;
             state.ResumeTiming();
         }
+        move(*world, frames - left);
         const long before = benchalloc::allocations.load();
         world->step();
         allocations += benchalloc::allocations.load() - before;
@@ -74,6 +85,55 @@ void BM_CupTossFrameInFlight(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_CupTossFrameInFlight)->Unit(benchmark::kMicrosecond);
+
+// A silver ball held and carried round in circles through the others: the servo, the
+// clicks and seven rolling balls.
+cb::Vec2 around(cb::Vec2 centre, float radius, int frame) {
+    const float a = float(frame) * 0.08f;
+    return centre + radius * cb::Vec2(std::cos(a), std::sin(a));
+}
+
+void BM_SilverBallsFrameCarrying(benchmark::State& state) {
+    measure(
+        state, 240,
+        [](cb::TestWorld& world) {
+            openToy(world, cb::buildSilverBallsScene);
+            world.input().pointerDown(screenOf(world, "Silver Ball"));
+            world.step();
+        },
+        [](cb::TestWorld& world, int frame) { world.input().pointerMove(around({270, 480}, 150, frame)); });
+}
+BENCHMARK(BM_SilverBallsFrameCarrying)->Unit(benchmark::kMicrosecond);
+
+// A plank lifted off the pile and held in the air above the other blocks.
+void BM_WoodBlocksFrameHolding(benchmark::State& state) {
+    measure(state, 240, [](cb::TestWorld& world) {
+        openToy(world, cb::buildWoodBlocksScene);
+        const cb::Vec2 plank = screenOf(world, "Block 6");
+        world.input().pointerDown(plank);
+        world.step();
+        world.input().pointerMove(plank + cb::Vec2(-60, 200));
+        world.step(20);
+    });
+}
+BENCHMARK(BM_WoodBlocksFrameHolding)->Unit(benchmark::kMicrosecond);
+
+// Ten fingers on the board, three of them sliding the pucks round in small circles.
+void BM_ShuffleboardFrameTenFingers(benchmark::State& state) {
+    static cb::Vec2 pucks[3];
+    measure(
+        state, 600,
+        [](cb::TestWorld& world) {
+            openToy(world, cb::buildShuffleboardScene);
+            for (int p = 0; p < 3; ++p) pucks[p] = screenOf(world, ("Puck " + std::to_string(p + 1)).c_str());
+            for (int f = 0; f < 10; ++f) world.touch(f, f < 3 ? pucks[f] : cb::Vec2(50.0f * float(f), 900));
+            world.step();
+        },
+        [](cb::TestWorld& world, int frame) {
+            for (int f = 0; f < 3; ++f) world.moveTouch(f, around(pucks[f], 40, frame));
+        });
+}
+BENCHMARK(BM_ShuffleboardFrameTenFingers)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
