@@ -29,9 +29,11 @@ constexpr float kInnerRadius = 0.24f, kOuterRadius = 0.86f;
 constexpr float kWheelDepth = 4.2f;            // in front of the camera
 constexpr float kSwingSeconds = 0.55f;         // one sweep from side to side
 constexpr float kBackplateRim = 0.07f, kHubRadius = 0.11f;
+// A label's distance from the hub, in canvas units, on a phone's wheel: its labels' full size.
+constexpr float kLabelFullSizeDistance = 270;
 // The watch-video button stands just above the level-complete card, the wheel above it.
 constexpr float kGap = 30, kButtonHeight = 150;
-constexpr float kButtonBottom = kLevelCompleteCardBottom + kLevelCompleteCardHeight + kGap;
+constexpr float kButtonBottom = kLevelCompleteCardHeight + kGap; // above the banner's share
 
 // A wedge pointing up (+Y) from the hub, `degrees` wide.
 std::vector<Vec2> wedge(float degrees, float inner = kInnerRadius, float outer = kOuterRadius) {
@@ -77,7 +79,10 @@ void addSegments(World& world, GameObject& wheel, GameObject& labels) {
         ui::Text& label = shellui::title(labels, std::string("Label") + kSegments[i], kSegments[i], 46);
         label.color = palette::surface;
         ui::RectTransform::of(label.gameObject()).sizeDelta = {120, 70};
-        label.gameObject().addComponent<WorldPointLabel>().target = &labelPoint.transform();
+        WorldPointLabel& follow = label.gameObject().addComponent<WorldPointLabel>();
+        follow.target = &labelPoint.transform();
+        follow.sizeFrom = &wheel.transform();
+        follow.fullSizeDistance = kLabelFullSizeDistance;
     }
 }
 
@@ -112,7 +117,8 @@ GameObject& addNeedle(World& world, GameObject& wheel, DoubleReward& reward) {
 
 GameObject& addWatchVideoButton(GameObject& root, DoubleReward& reward) {
     ui::Button& button = shellui::primaryButton(root, "WatchVideo", "Multiply my coins", palette::mint);
-    shellui::place(button.gameObject(), {0.5f, 0}, {640, kButtonHeight}, {0, kButtonBottom});
+    shellui::place(button.gameObject(), {0.5f, kSoapBannerShare}, {640, kButtonHeight}, {0, kButtonBottom})
+        .pivot = {0.5f, 0};
     shellui::onClick(button, [ref = Ref<DoubleReward>(reward)] {
         if (ref) ref->ShowAds();
     });
@@ -123,7 +129,9 @@ GameObject& addWatchVideoButton(GameObject& root, DoubleReward& reward) {
 // screen's shape.
 void fitBetweenButtonAndTopBar(GameObject& root, GameObject& wheel) {
     GameObject& area = ui::UiFactory::element("WheelArea", root).gameObject();
-    ui::RectTransform::of(area).stretch({40, kButtonBottom + kButtonHeight + kGap, 40, kSoapTopBarTop + kSoapTopBarHeight + kGap});
+    ui::RectTransform& rect = ui::RectTransform::of(area);
+    rect.stretch({40, kButtonBottom + kButtonHeight + kGap, 40, kSoapTopBarTop + kSoapTopBarHeight + kGap});
+    rect.setAnchors({0, kSoapBannerShare}, {1, 1});
     ScreenAreaFit& fit = wheel.addComponent<ScreenAreaFit>();
     fit.area = ui::RectTransform::of(area);
     const float outer = kOuterRadius + kBackplateRim;

@@ -51,7 +51,8 @@ LevelComplete& addLevelCompletePanel(World& world, GameController& controller) {
     LevelComplete& panel = root.addComponent<LevelComplete>();
     panel.gameController = controller;
 
-    Panel sheet = card(root, "Card", Vec2(780, kLevelCompleteCardHeight), Vec2(0.5f, 0), Vec2(0, kLevelCompleteCardBottom));
+    Panel sheet = card(root, "Card", Vec2(780, kLevelCompleteCardHeight), Vec2(0.5f, kSoapBannerShare), Vec2(0));
+    ui::RectTransform::of(*sheet.root).pivot = {0.5f, 0};
     label(*sheet.card, "Title", "Soap finished!", 76, Vec2(0.5f, 1), Vec2(760, 110), Vec2(0, -40), ui::TextAnchor::MiddleCenter);
 
     // The ball: a pale glass disc that fills with gold from the bottom.

@@ -12,9 +12,11 @@ namespace cb {
 
 // The game screen's top bar (level label, knife shop button, coin counter) and the
 // level-complete card, in the canvas's reference units: the bar hangs from the top of the
-// screen, the card stands on the bottom. The reward wheel lays out between them.
+// screen; the card stands on the share of the screen's height the banner keeps (a share, as
+// the banner grows with the screen's width). The reward wheel lays out between them.
 inline constexpr float kSoapTopBarTop = 260, kSoapTopBarHeight = 110;
-inline constexpr float kLevelCompleteCardBottom = 150, kLevelCompleteCardHeight = 640;
+inline constexpr float kSoapBannerShare = 0.11f;
+inline constexpr float kLevelCompleteCardHeight = 640;
 
 // A white pill at the top right with a gold coin ("Coin") and the balance ("CoinsText").
 ui::Text& addCoinCounter(GameObject& screenRoot);

@@ -76,7 +76,7 @@ TEST(SoapRun, DraggingTheKnifeOverTheBarFinishesALevelAndRevealsTheHiddenItem) {
     EXPECT_GT(colourDistance(cut.at(int(bar.x), int(bar.y)), cut.at(4, int(screen.y * 0.2f))), 40);
     const Picture panel = run.picture("soap-cutting-level-complete.png");
     ASSERT_TRUE(panel.loaded());
-    for (int channel : panel.at(int(screen.x / 2), int(screen.y * 0.1f))) EXPECT_GT(channel, 230);
+    for (int channel : panel.at(int(screen.x / 2), int(screen.y * 0.15f))) EXPECT_GT(channel, 230);
 }
 
 
