@@ -36,14 +36,16 @@ Color mix(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g
 Color grainAt(int x, int y, int seed) {
     const float u = float(x) / float(kGrainWidth), v = float(y) / float(kGrainHeight);
     const float s = float(seed);
-    const float wander = 0.22f * std::sin(6.2832f * (0.7f * u + 0.13f * s)) + 0.06f * std::sin(6.2832f * (2.9f * u + 0.41f * s)) +
-                         0.5f * v * std::sin(6.2832f * (0.45f * u + 0.29f * s));
-    const float rings = (v * 11.0f + wander + 0.37f * s);
+    // Rings bunch up and spread out across the board, and sweep into a slow arch along it.
+    const float arch = 0.35f * std::sin(6.2832f * (0.5f * u + 0.17f * s)) * (0.6f + 0.4f * std::sin(3.1f * v + s));
+    const float bunching = 0.08f * std::sin(6.2832f * (1.7f * v + 0.23f * s));
+    const float rings = v * 8.0f + arch + bunching * 8.0f + 0.37f * s + 0.05f * std::sin(6.2832f * 3.3f * u);
     const float ring = rings - std::floor(rings);
-    const float late = std::pow(std::clamp((ring - 0.72f) / 0.28f, 0.0f, 1.0f), 1.6f);
-    const float fibre = hashNoise(uint32_t(x / 9), uint32_t(y) + uint32_t(seed) * 977u);
-    const float base = 0.35f * ring + 0.22f * fibre;
-    return mix(mix(kWoodLight, kWoodDeep, base), kLateWood, 0.75f * late);
+    const float late = std::pow(std::clamp((ring - 0.74f) / 0.26f, 0.0f, 1.0f), 1.4f);
+    const float streak = hashNoise(uint32_t(x / 23), uint32_t(y / 2) + uint32_t(seed) * 977u);
+    const float fibre = hashNoise(uint32_t(x / 5), uint32_t(y) + uint32_t(seed) * 131u);
+    const float base = 0.3f * ring + 0.12f * streak + 0.1f * fibre;
+    return mix(mix(kWoodLight, kWoodDeep, base), kLateWood, 0.6f * late);
 }
 
 std::shared_ptr<const Image> grainImage(int seed) {
@@ -100,9 +102,11 @@ GameObject& addHammerArt(World& world, Transform& frame, const HammerSize& size)
 
 Template sparks() {
     return {"Nail Sparks", [](GameObject& root) {
-                addBurst(root, {.count = 22, .speed = {4.0f, 8.0f}, .life = {0.3f, 0.55f}, .size = {0.14f, 0.3f},
+                addBurst(root, {.count = 26, .speed = {4.0f, 8.0f}, .life = {0.35f, 0.6f}, .size = {0.25f, 0.45f},
                                 .gravity = 1.5f, .endSizeScale = 0.3f})
-                    .startColors = {Color::fromHex(0xfff4c2), Color::fromHex(0xffd36b), Color::fromHex(0xffffff)};
+                    .startColors = {Color::fromHex(0xfff6d8), Color::fromHex(0xffc94a), Color::fromHex(0xff8a3d)};
+                addChildBurst(root, "Glint", {.count = 1, .speed = 0.0f, .life = {0.1f, 0.14f}, .size = {1.6f, 2.0f}, .endSizeScale = 1.5f})
+                    .startColor = Color(1, 0.98f, 0.9f, 0.9f);
             }};
 }
 

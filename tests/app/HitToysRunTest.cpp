@@ -44,7 +44,7 @@ TEST(HammerNailsRun, SevenBlowsDriveANailFlushAndANewSetStandsUp) {
     }
     run.tap(210, fresh);
     ASSERT_TRUE(run.play(270, {29, 200, 260},
-                         {{15, "hammer-nails.png"}, {38, "hammer-nails-strike.png"}, {49, "hammer-nails-sparks.png"},
+                         {{15, "hammer-nails.png"}, {38, "hammer-nails-strike.png"}, {52, "hammer-nails-sparks.png"},
                           {188, "hammer-nails-flush.png"}}));
 
     const auto before = ToyRun::worldOf(run.dump(29), "Nail"), after = ToyRun::worldOf(run.dump(200), "Nail");
