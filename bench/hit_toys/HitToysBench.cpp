@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
+#include "bench/Measured.h"
 
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
@@ -64,7 +65,7 @@ void BM_DiamondHeapFrameSettled(benchmark::State& state) {
     cb::dropDiamonds(world, int(state.range(0)));
     world.stepSeconds(4);
     const long before = benchalloc::allocations.load();
-    for (auto _ : state) world.step();
+    for (auto _ : state) benchmeasure::region([&] { world.step(); });
     state.counters["allocs"] = benchmark::Counter(allocationsPerFrame(before, state));
     state.counters["awake"] = benchmark::Counter(double(awakeDiamonds(world)));
 }
@@ -86,7 +87,7 @@ void BM_DiamondPressFramePressing(benchmark::State& state) {
             manager->MovePressHydrulic();
             state.ResumeTiming();
         }
-        world.step();
+        benchmeasure::region([&] { world.step(); });
     }
 }
 BENCHMARK(BM_DiamondPressFramePressing)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -120,9 +120,8 @@ def growth(facts):
     parts = ["\n## Growth\n\nCost against size, and the slope of log cost over log size (1 = linear).\n"]
     for series in facts["growth"]:
         if series.get("missing"):
-            parts.append(f"\n### {series['title']}\n\n**Missing**: this build has no such benchmark "
-                         f"(a benchmark named `BM_DiamondPress…/<{series['unit']}>` in any bench program is "
-                         f"picked up by the suite), so there is no curve.\n")
+            parts.append(f"\n### {series['title']}\n\n**Missing**: this build has no benchmark "
+                         f"`{series['pattern']}<{series['unit']}>`, so there is no curve.\n")
             continue
         points = series["points"]
         time_slope = slope([(p["size"], p["us"]) for p in points])

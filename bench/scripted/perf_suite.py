@@ -135,32 +135,19 @@ def scene_frames(suite):
 GROWTH = [
     # title, program, benchmark pattern, size label
     ("Pop-it board, one frame with ten fingers", "bench_pop", "BM_PopitBoardBubbles/", "bubbles"),
-    ("Diamond press, one frame of pressing", None, "BM_DiamondPress.*/", "diamonds"),
+    ("Diamond press, a frame of pressing the heap", "bench_hit_toys", "BM_DiamondPressFramePressing/", "diamonds"),
+    ("Diamond press, a frame with the heap settled", "bench_hit_toys", "BM_DiamondHeapFrameSettled/", "diamonds"),
     ("Soap bar through a whole dicing stage (16 cells)", "bench_slicing", "BM_DiceStage/", "triangles"),
     ("Painting: a counted frame of a finger's stroke", "bench_painting", "BM_CountedStrokeFrame/", "texels per side"),
     ("Painting: a full recount of the canvas", "bench_painting", "BM_FullRecount/", "texels per side"),
 ]
 
 
-def programs(suite):
-    folder = os.path.join(suite.build, "bench")
-    return sorted(p for p in os.listdir(folder) if p.startswith("bench_") and os.access(suite.program(p), os.X_OK)
-                  and p != "bench_render_check")
-
-
-def find_program(suite, pattern):
-    for p in programs(suite):
-        if suite.listed(p, pattern):
-            return p
-    return None
-
-
 def growth(suite):
     series = []
     for title, program, pattern, unit in GROWTH:
-        program = program or find_program(suite, pattern)
-        if not program or not suite.has(program) or not suite.listed(program, pattern):
-            series.append({"title": title, "unit": unit, "missing": True})
+        if not suite.has(program) or not suite.listed(program, pattern):
+            series.append({"title": title, "unit": unit, "pattern": pattern, "missing": True})
             continue
         found = suite.benchmarks(program, pattern)
         points = []
