@@ -32,15 +32,19 @@ bool EventSystem::onModal(Vec2 screenPoint) const {
 
 void EventSystem::hideWhatLandsOnModals() {
     Input& input = world().input();
+    // Without an open modal nothing lands on one: the hit tests (a walk of every canvas per
+    // touch) are skipped.
+    const bool anyModal = world().findObjectOfType<Modal>() != nullptr;
+    const auto landsOnModal = [&](Vec2 point) { return anyModal && onModal(point); };
     const Vec2 p = input.pointerPosition();
-    if (input.pointerPressedThisFrame()) pressBeganOnModal_ = onModal(p);
+    if (input.pointerPressedThisFrame()) pressBeganOnModal_ = landsOnModal(p);
     const bool pointerActive = input.pointerPressedThisFrame() || input.pointerHeld() || input.pointerReleasedThisFrame();
     const bool released = input.pointerReleasedThisFrame();
-    if (pointerActive && (pressBeganOnModal_ || onModal(p))) input.hidePointerThisFrame();
+    if (pointerActive && (pressBeganOnModal_ || landsOnModal(p))) input.hidePointerThisFrame();
     if (released) pressBeganOnModal_ = false;
     std::vector<int> covered;
     for (const Touch& touch : input.touches())
-        if (onModal(touch.position)) covered.push_back(touch.fingerId);
+        if (landsOnModal(touch.position)) covered.push_back(touch.fingerId);
     for (int finger : covered) input.consumeTouch(finger);
 }
 
