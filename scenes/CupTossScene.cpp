@@ -19,14 +19,14 @@ namespace {
 
 constexpr float kHalfWidth = 4.2f;      // inside the cabinet's side walls
 constexpr float kCeiling = -0.4f;
-constexpr float kBallRadius = 0.55f;
+constexpr float kBallRadius = 0.64f; // 44 points across on a 9:16 phone
 constexpr Vec3 kBallStart{0, -12.75f, 0};
 constexpr float kFloorSlope = 8.0f;     // degrees: a missed ball rolls back to the middle
 constexpr float kPlank = 0.36f;         // thickness of shelves, walls and floor
 constexpr float kDepth = 1.9f;          // front to back, for the look only
 constexpr float kCupHeight = 1.75f;
-constexpr float kCupMouth = 0.92f;      // outer radius at the rim
-constexpr float kCupFoot = 0.7f;
+constexpr float kCupMouth = 1.02f;      // outer radius at the rim
+constexpr float kCupFoot = 0.8f;
 constexpr PhysicsSurface kBallSurface{.friction = 0.3f, .bounciness = 0.55f};
 constexpr PhysicsSurface kWoodSurface{.friction = 0.5f, .bounciness = 0.3f};
 

@@ -56,8 +56,8 @@ TEST(BallToysRun, TheCupTossLandsTheBallInTheCup) {
     const Point ball = run.at("Ball"), cup = run.at("Cup");
     const auto ballWorld = ToyRun::worldOf(run.opening(), "Ball"), cupWorld = ToyRun::worldOf(run.opening(), "Cup");
     const float pixelsPerUnit = (cup.y - ball.y) / (cupWorld[1] - ballWorld[1]);
-    // A flick of 0.2 units left and 2.5 up, read from the screen scale of the opening dump.
-    drag(run, 10, ball, {ball.x - 0.2f * pixelsPerUnit, ball.y + 2.5f * pixelsPerUnit}, 5);
+    // A flick of 0.15 units left and 2.5 up, read from the screen scale of the opening dump.
+    drag(run, 10, ball, {ball.x - 0.15f * pixelsPerUnit, ball.y + 2.5f * pixelsPerUnit}, 5);
     ASSERT_TRUE(run.play(290, {5, 200, 289}, {{70, "cup-toss-flight.png"}, {200, "cup-toss-scored.png"}}));
     EXPECT_EQ(textOf(run.dump(5), "Count"), "0");
     EXPECT_EQ(textOf(run.dump(200), "Count"), "1");
