@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui.h"
@@ -42,7 +44,9 @@ struct Menu {
 class SoundsButtonTest : public ::testing::Test {
 protected:
     void TearDown() override { std::remove(path.c_str()); }
-    const std::string path = ::testing::TempDir() + "sounds_button_prefs.json";
+    // A file of this test's own: tests run side by side, in other checkouts too.
+    const std::string path = ::testing::TempDir() + "sounds_button_prefs-" + std::to_string(::getpid()) + "-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
 };
 
 using Volumes = std::vector<float>;
