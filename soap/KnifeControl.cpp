@@ -56,7 +56,8 @@ void KnifeControl::Cut() {
     if (!box || !stageCells) return;
     const cb::Vec3 centre = transform().position() + knifeCorrection;
     const cb::Quat orientation = cb::eulerToQuat(transform().localEulerAngles());
-    for (cb::Collider* collider : cb::Physics::overlapBox(world(), centre, box->size() * 0.5f, orientation)) {
+    cb::Physics::overlapBox(world(), centre, box->size() * 0.5f, orientation, cb::PhysicsLayers::All, touching_);
+    for (cb::Collider* collider : touching_) {
         cb::GameObject& cell = collider->gameObject();
         // Only the standing cells of this stage: not the bar, the knife or a later layer.
         if (cell.transform().parent() != stageCells.get()) continue;

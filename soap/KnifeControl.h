@@ -43,6 +43,7 @@ public:
 
 private:
     cb::Ref<cb::Transform> stageCells;
+    std::vector<cb::Collider*> touching_; // what the blade meets, a buffer kept from frame to frame
 
     void Cut();
     void DragControl();

@@ -70,8 +70,10 @@ GameObject& AdViews::openFullScreen(World& world, const std::string& title, cons
 }
 
 void AdViews::setCaption(GameObject& fullScreen, const std::string& caption) {
-    for (ui::Text* text : fullScreen.getComponentsInChildren<ui::Text>(true))
-        if (text->gameObject().name() == kCaptionName) text->text = caption;
+    // Walked in place: the countdown sets the caption every frame.
+    if (fullScreen.name() == kCaptionName)
+        fullScreen.forEachComponent<ui::Text>([&](ui::Text& text) { text.text = caption; });
+    for (Transform* child : fullScreen.transform().children()) setCaption(child->gameObject(), caption);
 }
 
 GameObject& AdViews::dockBanner(World& world, AdPosition position, AdSize size) {

@@ -58,6 +58,13 @@ public:
     T* getComponent() const;
     template <class T>
     std::vector<T*> getComponents() const;
+    // The first live component of type T for which `pred(T&)` holds, or nullptr; builds no list.
+    template <class T, class P>
+    T* findComponent(P&& pred) const;
+    // Calls `visit(T&)` for each live component of type T, in order, without building a list.
+    // Components the visitor adds are visited too; it must not destroy any at once.
+    template <class T, class F>
+    void forEachComponent(F&& visit) const;
     // Depth-first, this object first. Inactive objects are skipped unless includeInactive.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
@@ -118,6 +125,19 @@ std::vector<T*> GameObject::getComponents() const {
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
     return out;
+}
+
+template <class T, class P>
+T* GameObject::findComponent(P&& pred) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (auto* t = dynamic_cast<T*>(components_[i].get()); t && components_[i]->alive() && pred(*t)) return t;
+    return nullptr;
+}
+
+template <class T, class F>
+void GameObject::forEachComponent(F&& visit) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (auto* t = dynamic_cast<T*>(components_[i].get()); t && components_[i]->alive()) visit(*t);
 }
 
 template <class T>

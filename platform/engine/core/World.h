@@ -221,6 +221,8 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::vector<EngineSystem*> phaseOrder_; // the order the running phase walks (forEachSystem)
+    int phaseDepth_ = 0;
 };
 
 template <class T>
@@ -239,8 +241,23 @@ T& World::system() {
 
 template <class Phase>
 void World::forEachSystem(Phase phase) {
-    const std::vector<EngineSystem*> snapshot = systemOrder_;
-    for (EngineSystem* system : snapshot) phase(*system);
+    // The order as the phase begins: a system created during it joins from the next phase.
+    // The outermost phase copies it into a buffer kept from frame to frame, so a frame
+    // allocates nothing; a phase run from inside another takes a copy of its own.
+    if (phaseDepth_ > 0) {
+        const std::vector<EngineSystem*> snapshot = systemOrder_;
+        for (EngineSystem* system : snapshot) phase(*system);
+        return;
+    }
+    phaseOrder_ = systemOrder_;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } const depth(phaseDepth_);
+    for (EngineSystem* system : phaseOrder_) phase(*system);
 }
 
 template <class T>

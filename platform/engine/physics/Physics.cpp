@@ -22,12 +22,14 @@ bool Physics::raycast(World& world, Vec3 origin, Vec3 direction, RaycastHit& hit
 
 std::vector<Collider*> Physics::overlapBox(World& world, Vec3 center, Vec3 halfExtents, Quat orientation,
                                            uint32_t layerMask) {
-    PhysicsSystem& system = PhysicsSystem::of(world);
-    system.syncTransforms3D();
     std::vector<Collider*> out;
-    for (ShapeId shape : system.world3D().overlapBox(center, halfExtents, orientation, layerMask))
-        if (Collider* c = system.colliderOf(shape)) out.push_back(c);
+    overlapBox(world, center, halfExtents, orientation, layerMask, out);
     return out;
+}
+
+void Physics::overlapBox(World& world, Vec3 center, Vec3 halfExtents, Quat orientation, uint32_t layerMask,
+                         std::vector<Collider*>& out) {
+    PhysicsSystem::of(world).overlapBox(center, halfExtents, orientation, layerMask, out);
 }
 
 } // namespace cb

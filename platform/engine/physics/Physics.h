@@ -26,6 +26,9 @@ public:
     static std::vector<Collider*> overlapBox(World& world, Vec3 center, Vec3 halfExtents,
                                              Quat orientation = Quat(1, 0, 0, 0),
                                              uint32_t layerMask = PhysicsLayers::All);
+    // The same into `out` (cleared first), a buffer the caller keeps, for a query every frame.
+    static void overlapBox(World& world, Vec3 center, Vec3 halfExtents, Quat orientation, uint32_t layerMask,
+                           std::vector<Collider*>& out);
 };
 
 } // namespace cb

@@ -261,6 +261,15 @@ Rigidbody2D* PhysicsSystem::bodyOf(Body2DId body) const {
     return body.index < body2DBySlot_.size() ? body2DBySlot_[body.index] : nullptr;
 }
 
+void PhysicsSystem::overlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, uint32_t layerMask,
+                               std::vector<Collider*>& out) {
+    syncTransforms3D();
+    world3D_.overlapBox(center, halfExtents, orientation, layerMask, overlapShapes_);
+    out.clear();
+    for (ShapeId shape : overlapShapes_)
+        if (Collider* c = colliderOf(shape)) out.push_back(c);
+}
+
 Collider* PhysicsSystem::colliderOf(ShapeId shape) const {
     if (shape.index >= colliderBySlot_.size()) return nullptr;
     Collider* c = colliderBySlot_[shape.index];

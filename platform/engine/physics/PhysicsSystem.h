@@ -60,6 +60,10 @@ public:
     void reattach(Collider& collider);
     void reattach(Collider2D& collider);
 
+    // Every collider overlapping the box, each once, into `out` (cleared first), a buffer
+    // the caller keeps: a query every frame allocates nothing once the buffers are large enough.
+    void overlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, uint32_t layerMask, std::vector<Collider*>& out);
+
     // The collider behind a server shape, or nullptr.
     Collider* colliderOf(ShapeId shape) const;
     Collider2D* colliderOf(Shape2DId shape) const;
@@ -86,6 +90,7 @@ private:
     std::vector<Rigidbody*> bodyBySlot_;        // indexed by BodyId::index
     std::vector<Rigidbody2D*> body2DBySlot_;    // indexed by Body2DId::index
     std::vector<Ref<Component>> pressed_;       // receive onPointerUp at the next release
+    std::vector<ShapeId> overlapShapes_;        // the shapes of the last overlap query
 };
 
 } // namespace cb

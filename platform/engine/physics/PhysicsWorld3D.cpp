@@ -142,6 +142,7 @@ struct PhysicsWorld3D::Impl {
     TouchingPairs pairs;
     std::vector<ContactEvent> events;
     std::vector<BodyId> moved; // dynamic bodies awake in the last step
+    std::vector<int> overlapFound; // shape slots an overlap query met, a buffer kept between queries
 
     explicit Impl(Settings s) : settings(s) {
         world.setGravity(bt(settings.gravity));
@@ -521,10 +522,11 @@ struct PhysicsWorld3D::Impl {
         const Impl& impl;
         const btCollisionObject* probe;
         uint32_t layerMask;
-        std::vector<int> found;
+        std::vector<int>& found;
 
-        OverlapCollector(const Impl& i, const btCollisionObject* p, uint32_t mask)
-            : impl(i), probe(p), layerMask(mask) {
+        OverlapCollector(const Impl& i, const btCollisionObject* p, uint32_t mask, std::vector<int>& into)
+            : impl(i), probe(p), layerMask(mask), found(into) {
+            found.clear();
             m_collisionFilterGroup = kGroupQuery;
             m_collisionFilterMask = kAllGroups;
         }
@@ -1041,18 +1043,23 @@ std::optional<ShapeRaycastHit> PhysicsWorld3D::raycastShape(ShapeId id, Vec3 ori
 
 std::vector<ShapeId> PhysicsWorld3D::overlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
                                                 uint32_t layerMask) const {
+    std::vector<ShapeId> out;
+    overlapBox(center, halfExtents, rotation, layerMask, out);
+    return out;
+}
+
+void PhysicsWorld3D::overlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, uint32_t layerMask,
+                                std::vector<ShapeId>& out) const {
     Impl& m = *impl_;
-    if (!finite(center) || !finite(halfExtents)) return {};
+    out.clear();
+    if (!finite(center) || !finite(halfExtents)) return;
     btBoxShape box(bt(glm::max(glm::abs(halfExtents), Vec3(1e-5f))));
     btCollisionObject probe;
     probe.setCollisionShape(&box);
     probe.setWorldTransform(btTransform(bt(glm::normalize(rotation)), bt(center)));
-    Impl::OverlapCollector collect(m, &probe, layerMask);
+    Impl::OverlapCollector collect(m, &probe, layerMask, m.overlapFound);
     m.world.contactTest(&probe, collect);
-    std::vector<ShapeId> out;
-    out.reserve(collect.found.size());
     for (int index : collect.found) out.push_back(m.shapes.idAt(uint32_t(index)));
-    return out;
 }
 
 } // namespace cb

@@ -174,6 +174,8 @@ public:
     // Every shape overlapping the oriented box, each once.
     std::vector<ShapeId> overlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
                                     uint32_t layerMask = PhysicsLayers::All) const;
+    // The same into `out` (cleared first), a buffer the caller keeps: no allocation once it is large enough.
+    void overlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, uint32_t layerMask, std::vector<ShapeId>& out) const;
 
 private:
     struct Impl;

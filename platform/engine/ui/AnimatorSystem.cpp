@@ -16,10 +16,12 @@ void AnimatorSystem::remove(Animator& animator) {
 }
 
 void AnimatorSystem::lateUpdate(double dt) {
-    // A snapshot: animation events may enable, disable or destroy animators.
-    const std::vector<Ref<Animator>> running = animators_;
-    for (const Ref<Animator>& ref : running)
+    // A snapshot, into a buffer kept from frame to frame: animation events may enable,
+    // disable or destroy animators.
+    running_.assign(animators_.begin(), animators_.end());
+    for (const Ref<Animator>& ref : running_)
         if (Animator* a = ref.get(); a && a->isActiveAndEnabled()) a->advance(float(dt));
+    running_.clear();
 }
 
 } // namespace cb::ui

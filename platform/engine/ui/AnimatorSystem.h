@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animator>> running_; // the snapshot lateUpdate walks
 };
 
 } // namespace cb::ui

@@ -8,12 +8,12 @@
 namespace cb::ui {
 
 GroupState CanvasGroup::combine(GroupState outer, const GameObject& object) {
-    for (const CanvasGroup* group : object.getComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        outer.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-        outer.interactable = outer.interactable && group->interactable;
-        outer.blocksRaycasts = outer.blocksRaycasts && group->blocksRaycasts;
-    }
+    object.forEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.enabled()) return;
+        outer.alpha *= std::clamp(group.alpha, 0.0f, 1.0f);
+        outer.interactable = outer.interactable && group.interactable;
+        outer.blocksRaycasts = outer.blocksRaycasts && group.blocksRaycasts;
+    });
     outer.clip = RectMask::clipAt(outer.clip, object);
     return outer;
 }

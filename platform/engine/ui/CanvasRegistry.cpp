@@ -30,18 +30,23 @@ void CanvasRegistry::remove(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
 }
 
-std::vector<Canvas*> CanvasRegistry::rootCanvasesInDrawOrder() const {
-    std::vector<Canvas*> roots;
-    for (const Ref<Canvas>& ref : canvases_)
-        if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && c->sortsOnItsOwn()) roots.push_back(c);
-    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial() < b->serial();
-    });
-    return roots;
+void CanvasRegistry::sortInDrawOrder() const {
+    // In place, so a frame builds no list; destroyed canvases go last until they are removed.
+    // A sort that is already right (nearly every frame) costs one pass.
+    const auto before = [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+        const Canvas* x = a.get();
+        const Canvas* y = b.get();
+        if (!x || !y) return x && !y;
+        return x->sortingOrder != y->sortingOrder ? x->sortingOrder < y->sortingOrder : x->serial() < y->serial();
+    };
+    if (!std::is_sorted(canvases_.begin(), canvases_.end(), before)) std::sort(canvases_.begin(), canvases_.end(), before);
 }
 
 void CanvasRegistry::visitInDrawOrder(const Visitor& visit) const {
-    for (Canvas* canvas : rootCanvasesInDrawOrder()) {
+    sortInDrawOrder();
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* canvas = canvases_[i].get();
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->sortsOnItsOwn()) continue;
         GameObject& root = canvas->gameObject();
         const Transform* parent = root.transform().parent();
         visitTree(root, parent ? CanvasGroup::stateAt(parent->gameObject()) : GroupState{}, visit, true);

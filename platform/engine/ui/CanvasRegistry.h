@@ -38,10 +38,10 @@ public:
     void visitInDrawOrder(const Visitor& visit) const;
 
 private:
-    // Enabled root canvases, in drawing order.
-    std::vector<Canvas*> rootCanvasesInDrawOrder() const;
+    // Puts canvases_ in drawing order.
+    void sortInDrawOrder() const;
 
-    std::vector<Ref<Canvas>> canvases_;
+    mutable std::vector<Ref<Canvas>> canvases_; // sorted in drawing order by each visit
     uint64_t lastSerial_ = 0;
 };
 

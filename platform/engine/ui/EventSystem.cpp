@@ -13,13 +13,19 @@
 
 namespace cb::ui {
 
-std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screenPoint) const {
-    std::vector<RaycastResult> hits;
+void EventSystem::visitHits(Vec2 screenPoint, const HitVisitor& visit) const {
     world().system<CanvasRegistry>().visitInDrawOrder([&](GameObject& object, const GroupState& group) {
         if (!group.blocksRaycasts || (group.clip && !group.clip->contains(screenPoint))) return;
-        for (Graphic* g : object.getComponents<Graphic>())
-            if (g->isActiveAndEnabled() && g->raycastTarget && g->hitTest(screenPoint))
-                hits.push_back({Ref<GameObject>(object), Ref<Graphic>(g), object.layer()});
+        object.forEachComponent<Graphic>([&](Graphic& g) {
+            if (g.isActiveAndEnabled() && g.raycastTarget && g.hitTest(screenPoint)) visit(object, g);
+        });
+    });
+}
+
+std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screenPoint) const {
+    std::vector<RaycastResult> hits;
+    visitHits(screenPoint, [&hits](GameObject& object, Graphic& graphic) {
+        hits.push_back({Ref<GameObject>(object), Ref<Graphic>(graphic), object.layer()});
     });
     std::reverse(hits.begin(), hits.end());
     return hits;
@@ -42,10 +48,10 @@ void EventSystem::hideWhatLandsOnModals() {
     const bool released = input.pointerReleasedThisFrame();
     if (pointerActive && (pressBeganOnModal_ || landsOnModal(p))) input.hidePointerThisFrame();
     if (released) pressBeganOnModal_ = false;
-    std::vector<int> covered;
+    covered_.clear();
     for (const Touch& touch : input.touches())
-        if (landsOnModal(touch.position)) covered.push_back(touch.fingerId);
-    for (int finger : covered) input.consumeTouch(finger);
+        if (landsOnModal(touch.position)) covered_.push_back(touch.fingerId);
+    for (int finger : covered_) input.consumeTouch(finger);
 }
 
 void EventSystem::pointerEvents() {
@@ -103,8 +109,9 @@ void EventSystem::release(Vec2 screenPoint) {
 }
 
 GameObject* EventSystem::topmostHit(Vec2 screenPoint) const {
-    const std::vector<RaycastResult> hits = raycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front().gameObject.get();
+    GameObject* topmost = nullptr; // the last hit in drawing order
+    visitHits(screenPoint, [&topmost](GameObject& object, Graphic&) { topmost = &object; });
+    return topmost;
 }
 
 Selectable* EventSystem::controlAt(Vec2 screenPoint) const {

@@ -16,6 +16,7 @@
 //
 // An engine system (World::system<EventSystem>()), brought up by the first canvas or
 // control. Main thread only; results hold Refs and are meant for use within the frame.
+#include <functional>
 #include <vector>
 
 #include "platform/engine/base/Math.h"
@@ -61,6 +62,9 @@ private:
     void release(Vec2 screenPoint);
     // Releases the pressed control without a click (a scroll took the press over).
     void letGo(Vec2 screenPoint);
+    // Every graphic raycastAll would list, in drawing order (bottom first), without a list.
+    using HitVisitor = std::function<void(GameObject&, Graphic&)>;
+    void visitHits(Vec2 screenPoint, const HitVisitor& visit) const;
     GameObject* topmostHit(Vec2 screenPoint) const;
     Selectable* controlAt(Vec2 screenPoint) const;
     bool onModal(Vec2 screenPoint) const;
@@ -71,6 +75,7 @@ private:
     Ref<GameObject> selected_;
     Vec2 lastPointer_{0.0f};
     bool pressBeganOnModal_ = false;
+    std::vector<int> covered_; // fingers on a modal this frame, a buffer kept from frame to frame
 };
 
 } // namespace cb::ui

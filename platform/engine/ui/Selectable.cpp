@@ -24,15 +24,16 @@ Color Selectable::currentTint() const {
 
 const Selectable* Selectable::tinting(const Graphic& graphic) {
     for (const Transform* t = &graphic.transform(); t; t = t->parent())
-        for (const Selectable* s : t->gameObject().getComponents<Selectable>())
-            if (s->enabled() && s->targetGraphic.get() == &graphic) return s;
+        if (const Selectable* s = t->gameObject().findComponent<Selectable>(
+                [&](const Selectable& c) { return c.enabled() && c.targetGraphic.get() == &graphic; }))
+            return s;
     return nullptr;
 }
 
 Selectable* Selectable::handlerFor(GameObject& object) {
     for (Transform* t = &object.transform(); t; t = t->parent())
-        for (Selectable* s : t->gameObject().getComponents<Selectable>())
-            if (s->isActiveAndEnabled()) return s;
+        if (Selectable* s = t->gameObject().findComponent<Selectable>([](const Selectable& c) { return c.isActiveAndEnabled(); }))
+            return s;
     return nullptr;
 }
 

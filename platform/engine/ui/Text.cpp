@@ -62,10 +62,12 @@ const std::shared_ptr<const FontAtlas>& Text::builtinFont(FontStyle style) {
 const FontAtlas* Text::activeFont() const { return font ? font.get() : builtinFont(fontStyle).get(); }
 
 const TextLayout& Text::layoutFor(const FontAtlas& atlas, float pixelSize, float maxWidth) {
-    LayoutKey key{text, &atlas, pixelSize, maxWidth, lineSpacing, horizontalAlign(alignment)};
-    if (!(key == cachedKey_)) {
-        cachedLayout_ = key.font->layout(text, {pixelSize, maxWidth, key.align, lineSpacing});
-        cachedKey_ = std::move(key);
+    const LayoutSettings settings{&atlas, pixelSize, maxWidth, lineSpacing, horizontalAlign(alignment)};
+    // Compared in place: a key built per frame would copy the string every frame.
+    if (cachedText_ != text || !(cachedSettings_ == settings)) {
+        cachedLayout_ = atlas.layout(text, {pixelSize, maxWidth, settings.align, lineSpacing});
+        cachedText_ = text;
+        cachedSettings_ = settings;
     }
     return cachedLayout_;
 }

@@ -51,14 +51,15 @@ public:
 private:
     const TextLayout& layoutFor(const FontAtlas& atlas, float pixelSize, float maxWidth);
 
-    struct LayoutKey {
-        std::string text;
+    // What the cached layout was made from: the text and these.
+    struct LayoutSettings {
         const FontAtlas* font = nullptr;
         float size = 0, maxWidth = 0, lineSpacing = 0;
         TextAlign align = TextAlign::Left;
-        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+        friend bool operator==(const LayoutSettings&, const LayoutSettings&) = default;
     };
-    LayoutKey cachedKey_;
+    std::string cachedText_;
+    LayoutSettings cachedSettings_;
     TextLayout cachedLayout_;
 };
 

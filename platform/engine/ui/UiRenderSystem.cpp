@@ -22,15 +22,14 @@ UiRenderSystem::~UiRenderSystem() { link_->system = nullptr; }
 void UiRenderSystem::buildDrawList(UiDrawList& out) {
     world().system<CanvasRegistry>().visitInDrawOrder([&](GameObject& object, const GroupState& group) {
         out.setClip(group.clip);
-        for (Graphic* g : object.getComponents<Graphic>()) {
-            if (!g->isActiveAndEnabled()) continue;
-            const RectTransform* rect = g->rectTransform();
-            if (!rect) continue;
-            const Selectable* control = Selectable::tinting(*g);
+        object.forEachComponent<Graphic>([&](Graphic& g) {
+            const RectTransform* rect = g.isActiveAndEnabled() ? g.rectTransform() : nullptr;
+            if (!rect) return;
+            const Selectable* control = Selectable::tinting(g);
             Color tint = control ? control->currentTint() : Color();
             tint.a *= group.alpha;
-            g->draw(out, {rect->screenRect(), rect->pixelScale(), tint});
-        }
+            g.draw(out, {rect->screenRect(), rect->pixelScale(), tint});
+        });
     });
     out.setClip(std::nullopt);
 }
