@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/art/ArtCache.h"
 #include "assets/art/ImagePainter.h"
 
 namespace cb::BubbleWrapArt {
@@ -62,9 +63,12 @@ void paintCrumple(ImagePainter& p, float r, float t) {
 std::vector<SpritePtr> intactLooks(float diameter, int count) {
     std::vector<SpritePtr> looks;
     for (int i = 0; i < count; ++i) {
-        ImagePainter p = canvasFor(diameter);
-        paintDome(p, float(pixels(diameter)) * 0.5f, count > 1 ? float(i) / float(count - 1) : 0.5f);
-        looks.push_back(toSprite(p, "BubbleIntact" + std::to_string(i)));
+        const std::string name = "BubbleIntact" + std::to_string(i);
+        looks.push_back(ArtCache::sprite(recipeName(name.c_str(), {float(count), diameter}), [&] {
+            ImagePainter p = canvasFor(diameter);
+            paintDome(p, float(pixels(diameter)) * 0.5f, count > 1 ? float(i) / float(count - 1) : 0.5f);
+            return toSprite(p, name);
+        }));
     }
     return looks;
 }
@@ -73,26 +77,31 @@ std::vector<SpritePtr> burstFrames(float diameter, int count) {
     std::vector<SpritePtr> frames;
     const float r = float(pixels(diameter)) * 0.5f;
     for (int i = 0; i < count; ++i) {
-        const float t = float(i + 1) / float(count);
-        ImagePainter dome = canvasFor(diameter);
-        paintDome(dome, r * (1.0f - 0.08f * t), 0.5f);
-        ImagePainter film = canvasFor(diameter);
-        paintCrumple(film, r, t);
-        dome.mix(film, std::min(1.0f, t * 1.6f));
-        frames.push_back(toSprite(dome, "BubbleBurst" + std::to_string(i)));
+        const std::string name = "BubbleBurst" + std::to_string(i);
+        frames.push_back(ArtCache::sprite(recipeName(name.c_str(), {float(count), diameter}), [&] {
+            const float t = float(i + 1) / float(count);
+            ImagePainter dome = canvasFor(diameter);
+            paintDome(dome, r * (1.0f - 0.08f * t), 0.5f);
+            ImagePainter film = canvasFor(diameter);
+            paintCrumple(film, r, t);
+            dome.mix(film, std::min(1.0f, t * 1.6f));
+            return toSprite(dome, name);
+        }));
     }
     return frames;
 }
 
 SpritePtr sheet(Vec2 size) {
-    const float scale = 0.25f; // the sheet is smooth: a quarter of the bubbles' detail is plenty
-    ImagePainter p(int(std::lround(size.x * kPixelsPerUnit * scale)),
-                   int(std::lround(size.y * kPixelsPerUnit * scale)));
-    const Vec2 extent(float(p.width()), float(p.height()));
-    p.roundedRect(
-        {0, 0, extent.x, extent.y}, 12.0f,
-        Paint::linear(Vec2(0, extent.y), Vec2(extent.x, 0), Color(1, 1, 1, 0.5f), Color(0.8f, 0.9f, 1, 0.32f)));
-    return toSprite(p, "BubbleSheet", kPixelsPerUnit * scale);
+    return ArtCache::sprite(recipeName("BubbleSheet", {size.x, size.y}), [&] {
+        const float scale = 0.25f; // the sheet is smooth: a quarter of the bubbles' detail is plenty
+        ImagePainter p(int(std::lround(size.x * kPixelsPerUnit * scale)),
+                       int(std::lround(size.y * kPixelsPerUnit * scale)));
+        const Vec2 extent(float(p.width()), float(p.height()));
+        p.roundedRect(
+            {0, 0, extent.x, extent.y}, 12.0f,
+            Paint::linear(Vec2(0, extent.y), Vec2(extent.x, 0), Color(1, 1, 1, 0.5f), Color(0.8f, 0.9f, 1, 0.32f)));
+        return toSprite(p, "BubbleSheet", kPixelsPerUnit * scale);
+    });
 }
 
 } // namespace cb::BubbleWrapArt

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "assets/art/ArtCache.h"
 #include "assets/art/ImagePainter.h"
 
 namespace cb {
@@ -125,30 +126,34 @@ std::vector<SpritePtr> memoryPictures(int size, float pixelsPerUnit) {
     std::vector<SpritePtr> pictures;
     const float s = float(size);
     for (const auto& [name, motif] : motifs) {
-        ImagePainter painter(size, size);
-        card(painter, s);
-        motif(painter, Vec2(s * 0.5f), s * 0.36f);
-        pictures.push_back(finish(painter, name, pixelsPerUnit));
+        pictures.push_back(ArtCache::sprite(recipeName(name, {float(size), pixelsPerUnit}), [&, name = name, motif = motif] {
+            ImagePainter painter(size, size);
+            card(painter, s);
+            motif(painter, Vec2(s * 0.5f), s * 0.36f);
+            return finish(painter, name, pixelsPerUnit);
+        }));
     }
     return pictures;
 }
 
 SpritePtr memoryTileBack(int size, float pixelsPerUnit) {
-    const float s = float(size);
-    ImagePainter painter(size, size);
-    const float m = s * 0.03f;
-    painter.roundedRect({m, m, s - 2 * m, s - 2 * m}, s * 0.12f,
-                        Paint::linear({0, s}, {s, 0}, Color::fromHex(0x7fc8c2), Color::fromHex(0x4b9fb5)), 1.5f);
-    painter.ring(Vec2(s * 0.5f), s * 0.3f, s * 0.025f, Paint::solid(Color(1, 1, 1, 0.55f)), 1.5f);
-    for (int i = 0; i < 8; ++i) {
-        const float a = float(i) * 45.0f * kDegToRad;
-        painter.circle(Vec2(s * 0.5f) + Vec2(std::cos(a), std::sin(a)) * s * 0.3f, s * 0.035f,
-                       Paint::solid(Color(1, 1, 1, 0.7f)), 1.5f);
-    }
-    painter.circle(Vec2(s * 0.5f), s * 0.09f, Paint::solid(Color(1, 1, 1, 0.75f)), 1.5f);
-    painter.ellipse(Vec2(s * 0.35f, s * 0.8f), Vec2(s * 0.28f, s * 0.06f), 10.0f, Paint::solid(Color(1, 1, 1, 0.18f)),
-                    s * 0.04f, BlendMode::Atop);
-    return finish(painter, "Tile Back", pixelsPerUnit);
+    return ArtCache::sprite(recipeName("MemoryTileBack", {float(size), pixelsPerUnit}), [&] {
+        const float s = float(size);
+        ImagePainter painter(size, size);
+        const float m = s * 0.03f;
+        painter.roundedRect({m, m, s - 2 * m, s - 2 * m}, s * 0.12f,
+                            Paint::linear({0, s}, {s, 0}, Color::fromHex(0x7fc8c2), Color::fromHex(0x4b9fb5)), 1.5f);
+        painter.ring(Vec2(s * 0.5f), s * 0.3f, s * 0.025f, Paint::solid(Color(1, 1, 1, 0.55f)), 1.5f);
+        for (int i = 0; i < 8; ++i) {
+            const float a = float(i) * 45.0f * kDegToRad;
+            painter.circle(Vec2(s * 0.5f) + Vec2(std::cos(a), std::sin(a)) * s * 0.3f, s * 0.035f,
+                           Paint::solid(Color(1, 1, 1, 0.7f)), 1.5f);
+        }
+        painter.circle(Vec2(s * 0.5f), s * 0.09f, Paint::solid(Color(1, 1, 1, 0.75f)), 1.5f);
+        painter.ellipse(Vec2(s * 0.35f, s * 0.8f), Vec2(s * 0.28f, s * 0.06f), 10.0f, Paint::solid(Color(1, 1, 1, 0.18f)),
+                        s * 0.04f, BlendMode::Atop);
+        return finish(painter, "Tile Back", pixelsPerUnit);
+    });
 }
 
 } // namespace cb

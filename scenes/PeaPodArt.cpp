@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/art/ArtCache.h"
 #include "assets/art/ImagePainter.h"
 
 namespace cb::PeaPodArt {
@@ -48,39 +49,46 @@ void paintSqueezed(ImagePainter& p, Vec2 c, float r) {
 } // namespace
 
 SpritePtr pod(float length, float width) {
-    ImagePainter p(pixels(length * 1.04f), pixels(width * 1.3f));
-    const Vec2 c(float(p.width()) * 0.5f, float(p.height()) * 0.5f);
-    const Vec2 half(float(pixels(length)) * 0.5f, float(pixels(width)) * 0.5f);
-    p.ellipse(c + Vec2(half.y * 0.1f, -half.y * 0.16f), half, 0, Paint::solid(kShade), half.y * 0.25f);
-    p.ellipse(c, half, 0, Paint::linear(c + Vec2(0, half.y), c - Vec2(0, half.y), kShell, kShellDark));
-    p.ellipse(c + Vec2(0, half.y * 0.08f), half * Vec2(0.9f, 0.62f), 0,
-              Paint::linear(c + Vec2(0, half.y), c - Vec2(0, half.y), kInside, lerp(kInside, kShellDark, 0.25f)), 2.0f);
-    p.ellipse(c + Vec2(-half.x * 0.2f, half.y * 0.82f), Vec2(half.x * 0.5f, half.y * 0.08f), 0,
-              Paint::solid(Color(1, 1, 1, 0.35f)), half.y * 0.08f);
-    return toSprite(p, "PeaPod");
+    return ArtCache::sprite(recipeName("PeaPod", {length, width}), [&] {
+        ImagePainter p(pixels(length * 1.04f), pixels(width * 1.3f));
+        const Vec2 c(float(p.width()) * 0.5f, float(p.height()) * 0.5f);
+        const Vec2 half(float(pixels(length)) * 0.5f, float(pixels(width)) * 0.5f);
+        p.ellipse(c + Vec2(half.y * 0.1f, -half.y * 0.16f), half, 0, Paint::solid(kShade), half.y * 0.25f);
+        p.ellipse(c, half, 0, Paint::linear(c + Vec2(0, half.y), c - Vec2(0, half.y), kShell, kShellDark));
+        p.ellipse(c + Vec2(0, half.y * 0.08f), half * Vec2(0.9f, 0.62f), 0,
+                  Paint::linear(c + Vec2(0, half.y), c - Vec2(0, half.y), kInside, lerp(kInside, kShellDark, 0.25f)), 2.0f);
+        p.ellipse(c + Vec2(-half.x * 0.2f, half.y * 0.82f), Vec2(half.x * 0.5f, half.y * 0.08f), 0,
+                  Paint::solid(Color(1, 1, 1, 0.35f)), half.y * 0.08f);
+        return toSprite(p, "PeaPod");
+    });
 }
 
 SpritePtr stem(float size) {
-    ImagePainter p(pixels(size), pixels(size));
-    const float s = float(p.width());
-    // A short stalk from the pod's tip and a tendril curling back over it.
-    p.roundedRect({s * 0.05f, s * 0.42f, s * 0.5f, s * 0.12f}, s * 0.06f, Paint::solid(kShellDark), 1.5f);
-    p.ring(Vec2(s * 0.62f, s * 0.62f), s * 0.17f, s * 0.05f, Paint::solid(kShell), 1.5f);
-    p.ellipse(Vec2(s * 0.5f, s * 0.3f), Vec2(s * 0.18f, s * 0.08f), -25, Paint::solid(kShell), 1.5f);
-    return toSprite(p, "PeaStem");
+    return ArtCache::sprite(recipeName("PeaStem", {size}), [&] {
+        ImagePainter p(pixels(size), pixels(size));
+        const float s = float(p.width());
+        // A short stalk from the pod's tip and a tendril curling back over it.
+        p.roundedRect({s * 0.05f, s * 0.42f, s * 0.5f, s * 0.12f}, s * 0.06f, Paint::solid(kShellDark), 1.5f);
+        p.ring(Vec2(s * 0.62f, s * 0.62f), s * 0.17f, s * 0.05f, Paint::solid(kShell), 1.5f);
+        p.ellipse(Vec2(s * 0.5f, s * 0.3f), Vec2(s * 0.18f, s * 0.08f), -25, Paint::solid(kShell), 1.5f);
+        return toSprite(p, "PeaStem");
+    });
 }
 
 std::vector<SpritePtr> peas(int count, float diameter, bool squeezed) {
     std::vector<SpritePtr> looks;
     for (int i = 0; i < count; ++i) {
-        const float r = float(pixels(diameter)) * 0.5f * peaScale(i, count);
-        ImagePainter p(pixels(diameter * 1.3f), pixels(diameter * 1.3f));
-        const Vec2 c(float(p.width()) * 0.5f);
-        if (squeezed)
-            paintSqueezed(p, c, r);
-        else
-            paintFresh(p, c, r);
-        looks.push_back(toSprite(p, std::string(squeezed ? "PeaSqueezed" : "PeaFresh") + std::to_string(i)));
+        const std::string name = std::string(squeezed ? "PeaSqueezed" : "PeaFresh") + std::to_string(i);
+        looks.push_back(ArtCache::sprite(recipeName(name.c_str(), {float(count), diameter}), [&] {
+            const float r = float(pixels(diameter)) * 0.5f * peaScale(i, count);
+            ImagePainter p(pixels(diameter * 1.3f), pixels(diameter * 1.3f));
+            const Vec2 c(float(p.width()) * 0.5f);
+            if (squeezed)
+                paintSqueezed(p, c, r);
+            else
+                paintFresh(p, c, r);
+            return toSprite(p, name);
+        }));
     }
     return looks;
 }

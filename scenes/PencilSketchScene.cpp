@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/art/ArtCache.h"
 #include "assets/art/ArtPalette.h"
 #include "assets/art/ImagePainter.h"
 #include "platform/engine.h"
@@ -28,23 +29,25 @@ void band(ImagePainter& painter, float from, float to, float w0, float w1, const
 
 // A yellow pencil lying up and to the right, its point at the sprite's pivot (bottom-left).
 SpritePtr pencilSprite() {
-    ImagePainter p(kPencilPixels, kPencilPixels);
-    const Vec2 axis = glm::normalize(Vec2(1)), across(-axis.y, axis.x);
-    const auto shaded = [&](Color c) {
-        return Paint::linear(Vec2(8) + across * 14.0f, Vec2(8) - across * 14.0f, c, Color(c.r * 0.75f, c.g * 0.72f, c.b * 0.7f));
-    };
-    band(p, 0, 16, 0.5f, 4, Paint::solid(Color::fromHex(0x3a3f58)));
-    band(p, 16, 58, 4, 14, shaded(Color::fromHex(0xe9c08e)));
-    band(p, 58, 290, 14, 14, shaded(Color::fromHex(0xffc93d)));
-    band(p, 58, 290, 3, 3, Paint::solid(Color::fromHex(0xffe38a)));
-    band(p, 290, 312, 15, 15, shaded(ArtPalette::metal));
-    band(p, 312, 340, 14, 13, shaded(Color::fromHex(0xff8fb1)));
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = "Pencil";
-    sprite->image = p.toImage();
-    sprite->pivot = {8.0f / kPencilPixels, 8.0f / kPencilPixels};
-    sprite->pixelsPerUnit = kPencilPixelsPerUnit;
-    return sprite;
+    return ArtCache::sprite("Pencil", [&] {
+        ImagePainter p(kPencilPixels, kPencilPixels);
+        const Vec2 axis = glm::normalize(Vec2(1)), across(-axis.y, axis.x);
+        const auto shaded = [&](Color c) {
+            return Paint::linear(Vec2(8) + across * 14.0f, Vec2(8) - across * 14.0f, c, Color(c.r * 0.75f, c.g * 0.72f, c.b * 0.7f));
+        };
+        band(p, 0, 16, 0.5f, 4, Paint::solid(Color::fromHex(0x3a3f58)));
+        band(p, 16, 58, 4, 14, shaded(Color::fromHex(0xe9c08e)));
+        band(p, 58, 290, 14, 14, shaded(Color::fromHex(0xffc93d)));
+        band(p, 58, 290, 3, 3, Paint::solid(Color::fromHex(0xffe38a)));
+        band(p, 290, 312, 15, 15, shaded(ArtPalette::metal));
+        band(p, 312, 340, 14, 13, shaded(Color::fromHex(0xff8fb1)));
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "Pencil";
+        sprite->image = p.toImage();
+        sprite->pivot = {8.0f / kPencilPixels, 8.0f / kPencilPixels};
+        sprite->pixelsPerUnit = kPencilPixelsPerUnit;
+        return sprite;
+    });
 }
 
 // The pencil's up axis points at the camera, so its contact point moves into the paper and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "assets/art/ArtCache.h"
 #include "assets/art/ArtPalette.h"
 #include "assets/art/ImagePainter.h"
 #include "assets/art/MeshKit.h"
@@ -160,37 +161,39 @@ GameObject& buildKnifeModel(World& world, const KnifeDesign& design, Transform* 
 }
 
 SpritePtr knifePicture(const KnifeDesign& design) {
-    Vec2 lo(1e9f), hi(-1e9f);
-    for (const auto* outline : {&design.blade, &design.handle})
-        for (Vec2 p : *outline) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-    const Vec2 margin(6, 6);
-    const Vec2 room = Vec2(kPicturePixels) - margin * 2.0f;
-    const float scale = std::min(room.x / (hi.x - lo.x), room.y / (hi.y - lo.y));
-    const Vec2 centring = (room - (hi - lo) * scale) * 0.5f + margin;
+    return ArtCache::sprite("Knife picture " + design.name, [&] {
+        Vec2 lo(1e9f), hi(-1e9f);
+        for (const auto* outline : {&design.blade, &design.handle})
+            for (Vec2 p : *outline) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+        const Vec2 margin(6, 6);
+        const Vec2 room = Vec2(kPicturePixels) - margin * 2.0f;
+        const float scale = std::min(room.x / (hi.x - lo.x), room.y / (hi.y - lo.y));
+        const Vec2 centring = (room - (hi - lo) * scale) * 0.5f + margin;
 
-    ImagePainter painter(kPicturePixels.x, kPicturePixels.y);
-    const auto blade = toPixels(design.blade, lo, scale, centring);
-    const float top = (hi.y - lo.y) * scale + centring.y;
-    const Paint edge = Paint::solid(Color(0.23f, 0.25f, 0.35f, 0.8f));
-    painter.polygon(blade, edge, 3.0f);
-    painter.polygon(blade, Paint::linear({0, top}, {0, centring.y}, design.steel, shade(design.steel, 0.72f)));
-    painter.polygon(blade, Paint::linear({0, top}, {0, top - 0.25f * scale}, Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0)),
-                    1.0f, BlendMode::Atop);
-    for (Vec2 hole : design.holes)
-        painter.circle(toPixels(hole, lo, scale, centring), 0.07f * scale, Paint::solid(Color(0.25f, 0.27f, 0.32f, 1)));
-    const auto handle = toPixels(design.handle, lo, scale, centring);
-    painter.polygon(handle, edge, 3.0f);
-    painter.polygon(handle, Paint::linear({0, top}, {0, centring.y}, shade(design.handleColor, 1.15f), shade(design.handleColor, 0.8f)));
-    for (Vec2 rivet : design.rivets)
-        painter.circle(toPixels(rivet, lo, scale, centring), 0.045f * scale, Paint::solid(Color::fromHex(0xe8c872)));
+        ImagePainter painter(kPicturePixels.x, kPicturePixels.y);
+        const auto blade = toPixels(design.blade, lo, scale, centring);
+        const float top = (hi.y - lo.y) * scale + centring.y;
+        const Paint edge = Paint::solid(Color(0.23f, 0.25f, 0.35f, 0.8f));
+        painter.polygon(blade, edge, 3.0f);
+        painter.polygon(blade, Paint::linear({0, top}, {0, centring.y}, design.steel, shade(design.steel, 0.72f)));
+        painter.polygon(blade, Paint::linear({0, top}, {0, top - 0.25f * scale}, Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0)),
+                        1.0f, BlendMode::Atop);
+        for (Vec2 hole : design.holes)
+            painter.circle(toPixels(hole, lo, scale, centring), 0.07f * scale, Paint::solid(Color(0.25f, 0.27f, 0.32f, 1)));
+        const auto handle = toPixels(design.handle, lo, scale, centring);
+        painter.polygon(handle, edge, 3.0f);
+        painter.polygon(handle, Paint::linear({0, top}, {0, centring.y}, shade(design.handleColor, 1.15f), shade(design.handleColor, 0.8f)));
+        for (Vec2 rivet : design.rivets)
+            painter.circle(toPixels(rivet, lo, scale, centring), 0.045f * scale, Paint::solid(Color::fromHex(0xe8c872)));
 
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = design.name;
-    sprite->image = painter.toImage();
-    return sprite;
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = design.name;
+        sprite->image = painter.toImage();
+        return sprite;
+    });
 }
 
 } // namespace cb

@@ -9,7 +9,6 @@
 
 #include "assets/art/MeshKit.h"
 #include "assets/art/SpriteKit.h"
-#include "assets/sounds/SoundKit.h"
 #include "shell/BackgroundManager.h"
 #include "shell/CrossPromoLocal.h"
 #include "shell/MusicVolumePlayer.h"
@@ -17,6 +16,7 @@
 #include "shell/ShellIcons.h"
 #include "shell/SoundsButton.h"
 #include "shell/UI_SettingController.h"
+#include "sound/KitClipLoader.h"
 
 namespace {
 
@@ -100,10 +100,11 @@ UI_SettingController::SoundHapticImge overlaySprites() {
 GameObject& addMusic(GameObject& root, float volume) {
     GameObject& music = root.world().createObject("Music", &root.transform());
     cb::AudioSource& source = music.addComponent<cb::AudioSource>();
-    source.setClip(cb::SoundKit::shared().clip("music"));
     source.setLoop(true);
     source.setVolume(volume);
     source.setPlayOnAwake(true);
+    // Eight seconds of synthesis: made on a worker, so the scene does not wait for it.
+    music.addComponent<KitClipLoader>().clipName = "music";
     return music;
 }
 

@@ -1,6 +1,7 @@
 #include "assets/art/ImagePainter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace cb {
@@ -170,7 +171,14 @@ void ImagePainter::mix(const ImagePainter& other, float t) {
     for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = glm::mix(pixels_[i], other.pixels_[i], t);
 }
 
+namespace {
+std::atomic<size_t> imagesMadeSoFar{0};
+} // namespace
+
+size_t ImagePainter::imagesMade() { return imagesMadeSoFar.load(std::memory_order_relaxed); }
+
 std::shared_ptr<Image> ImagePainter::toImage() const {
+    imagesMadeSoFar.fetch_add(1, std::memory_order_relaxed);
     auto image = std::make_shared<Image>(width_, height_);
     uint8_t* bytes = image->bytes().data();
     for (size_t i = 0; i < pixels_.size(); ++i) {

@@ -72,6 +72,8 @@ public:
     // The canvas as an image with straight alpha. Fully transparent pixels take the colour
     // of their covered neighbours, so filtered edges do not darken.
     std::shared_ptr<Image> toImage() const;
+    // Images made by toImage() so far in this process, from any thread: the count of pictures painted.
+    static size_t imagesMade();
 
 private:
     int width_;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "assets/art/ArtCache.h"
 #include "assets/art/ImagePainter.h"
 #include "assets/art/Shades.h"
 #include "platform/engine/base/Log.h"
@@ -24,6 +26,11 @@ int checkedSide(const char* what, int value) {
 }
 
 IVec2 checkedSize(const char* what, IVec2 size) { return {checkedSide(what, size.x), checkedSide(what, size.y)}; }
+
+// A sprite of the kit, painted the first time these arguments are asked for (ArtCache).
+Sprite kept(const char* kind, std::initializer_list<float> arguments, const std::function<Sprite()>& paint) {
+    return *ArtCache::sprite(recipeName(kind, arguments), [&] { return std::make_shared<const Sprite>(paint()); });
+}
 
 Sprite makeSprite(const char* name, const ImagePainter& painter, float pixelsPerUnit) {
     Sprite sprite;
@@ -110,16 +117,18 @@ Sprite pressFrame(const PressNames& names, PaintRound paintRaised, PaintRound pa
                   float press, float pixelsPerUnit) {
     diameter = checkedSide(names.raised, diameter);
     press = std::clamp(press, 0.0f, 1.0f);
-    const int side = bubbleCanvas(diameter);
-    const float radius = float(diameter) * 0.5f - 1.0f;
-    ImagePainter raised(side, side);
-    if (press < 1.0f) paintRaised(raised, radius, base);
-    if (press <= 0.0f) return makeSprite(names.raised, raised, pixelsPerUnit);
-    ImagePainter pressed(side, side);
-    paintPressed(pressed, radius, base);
-    if (press >= 1.0f) return makeSprite(names.pressed, pressed, pixelsPerUnit);
-    raised.mix(pressed, press);
-    return makeSprite(names.between, raised, pixelsPerUnit);
+    return kept(names.between, {float(diameter), base.r, base.g, base.b, base.a, press, pixelsPerUnit}, [&] {
+        const int side = bubbleCanvas(diameter);
+        const float radius = float(diameter) * 0.5f - 1.0f;
+        ImagePainter raised(side, side);
+        if (press < 1.0f) paintRaised(raised, radius, base);
+        if (press <= 0.0f) return makeSprite(names.raised, raised, pixelsPerUnit);
+        ImagePainter pressed(side, side);
+        paintPressed(pressed, radius, base);
+        if (press >= 1.0f) return makeSprite(names.pressed, pressed, pixelsPerUnit);
+        raised.mix(pressed, press);
+        return makeSprite(names.between, raised, pixelsPerUnit);
+    });
 }
 
 } // namespace
@@ -131,62 +140,83 @@ Sprite SpriteKit::siliconeDome(int diameter, Color base, float press, float pixe
 
 Sprite SpriteKit::circle(int diameter, Color color, float pixelsPerUnit) {
     diameter = checkedSide("circle", diameter);
-    ImagePainter p(diameter, diameter);
-    const float r = float(diameter) * 0.5f;
-    p.circle(Vec2(r), r - 1.0f, Paint::solid(color));
-    return makeSprite("circle", p, pixelsPerUnit);
+    return kept("circle", {float(diameter), color.r, color.g, color.b, color.a, pixelsPerUnit}, [&] {
+        ImagePainter p(diameter, diameter);
+        const float r = float(diameter) * 0.5f;
+        p.circle(Vec2(r), r - 1.0f, Paint::solid(color));
+        return makeSprite("circle", p, pixelsPerUnit);
+    });
 }
 
 Sprite SpriteKit::ring(int diameter, float thickness, Color color, float pixelsPerUnit) {
     diameter = checkedSide("ring", diameter);
-    ImagePainter p(diameter, diameter);
     const float r = float(diameter) * 0.5f;
     thickness = std::clamp(thickness, 1.0f, r);
-    p.ring(Vec2(r), r - 1.0f - thickness * 0.5f, thickness, Paint::solid(color));
-    return makeSprite("ring", p, pixelsPerUnit);
+    return kept("ring", {float(diameter), thickness, color.r, color.g, color.b, color.a, pixelsPerUnit}, [&] {
+        ImagePainter p(diameter, diameter);
+        p.ring(Vec2(r), r - 1.0f - thickness * 0.5f, thickness, Paint::solid(color));
+        return makeSprite("ring", p, pixelsPerUnit);
+    });
 }
 
 Sprite SpriteKit::roundedRect(IVec2 size, float cornerRadius, Color color, float pixelsPerUnit) {
     size = checkedSize("roundedRect", size);
-    ImagePainter p(size.x, size.y);
-    p.roundedRect(Rect{1.0f, 1.0f, float(size.x) - 2.0f, float(size.y) - 2.0f}, cornerRadius, Paint::solid(color));
-    return makeSprite("roundedRect", p, pixelsPerUnit);
+    return kept("roundedRect",
+                {float(size.x), float(size.y), cornerRadius, color.r, color.g, color.b, color.a, pixelsPerUnit}, [&] {
+                    ImagePainter p(size.x, size.y);
+                    p.roundedRect(Rect{1.0f, 1.0f, float(size.x) - 2.0f, float(size.y) - 2.0f}, cornerRadius,
+                                  Paint::solid(color));
+                    return makeSprite("roundedRect", p, pixelsPerUnit);
+                });
 }
 
 Sprite SpriteKit::linearGradient(IVec2 size, Color bottom, Color top, float cornerRadius, float pixelsPerUnit) {
     size = checkedSize("linearGradient", size);
-    ImagePainter p(size.x, size.y);
-    const Paint paint = Paint::linear(Vec2(0.0f), Vec2(0.0f, float(size.y)), bottom, top);
-    if (cornerRadius > 0.0f) p.roundedRect(Rect{1.0f, 1.0f, float(size.x) - 2.0f, float(size.y) - 2.0f}, cornerRadius, paint);
-    else p.fill(paint);
-    return makeSprite("linearGradient", p, pixelsPerUnit);
+    const std::initializer_list<float> recipe{float(size.x), float(size.y), bottom.r, bottom.g, bottom.b, bottom.a,
+                                              top.r, top.g, top.b, top.a, cornerRadius, pixelsPerUnit};
+    return kept("linearGradient", recipe, [&] {
+        ImagePainter p(size.x, size.y);
+        const Paint paint = Paint::linear(Vec2(0.0f), Vec2(0.0f, float(size.y)), bottom, top);
+        if (cornerRadius > 0.0f)
+            p.roundedRect(Rect{1.0f, 1.0f, float(size.x) - 2.0f, float(size.y) - 2.0f}, cornerRadius, paint);
+        else p.fill(paint);
+        return makeSprite("linearGradient", p, pixelsPerUnit);
+    });
 }
 
 Sprite SpriteKit::radialGradient(int diameter, Color centre, Color edge, float pixelsPerUnit) {
     diameter = checkedSide("radialGradient", diameter);
-    ImagePainter p(diameter, diameter);
-    const float r = float(diameter) * 0.5f;
-    p.circle(Vec2(r), r - 1.0f, Paint::radial(Vec2(r), r - 1.0f, centre, edge));
-    return makeSprite("radialGradient", p, pixelsPerUnit);
+    const std::initializer_list<float> recipe{float(diameter), centre.r, centre.g, centre.b, centre.a,
+                                              edge.r,          edge.g,   edge.b,   edge.a,   pixelsPerUnit};
+    return kept("radialGradient", recipe, [&] {
+        ImagePainter p(diameter, diameter);
+        const float r = float(diameter) * 0.5f;
+        p.circle(Vec2(r), r - 1.0f, Paint::radial(Vec2(r), r - 1.0f, centre, edge));
+        return makeSprite("radialGradient", p, pixelsPerUnit);
+    });
 }
 
 Sprite SpriteKit::softShadow(IVec2 size, float cornerRadius, float blur, float opacity, float pixelsPerUnit) {
     blur = std::clamp(blur, 1.0f, float(kMaxSide) * 0.25f);
     const int margin = int(std::ceil(blur));
     size = checkedSize("softShadow", size);
-    ImagePainter p(size.x + 2 * margin, size.y + 2 * margin);
-    p.roundedRect(Rect{float(margin), float(margin), float(size.x), float(size.y)}, cornerRadius,
-                  Paint::solid(withAlpha(kBlack, std::clamp(opacity, 0.0f, 1.0f))), blur * 2.0f);
-    return makeSprite("softShadow", p, pixelsPerUnit);
+    return kept("softShadow", {float(size.x), float(size.y), cornerRadius, blur, opacity, pixelsPerUnit}, [&] {
+        ImagePainter p(size.x + 2 * margin, size.y + 2 * margin);
+        p.roundedRect(Rect{float(margin), float(margin), float(size.x), float(size.y)}, cornerRadius,
+                      Paint::solid(withAlpha(kBlack, std::clamp(opacity, 0.0f, 1.0f))), blur * 2.0f);
+        return makeSprite("softShadow", p, pixelsPerUnit);
+    });
 }
 
 Sprite SpriteKit::highlight(int diameter, Color color, float pixelsPerUnit) {
     diameter = checkedSide("highlight", diameter);
-    ImagePainter p(diameter, diameter);
-    const float r = float(diameter) * 0.5f;
-    // A soft edge as wide as the radius fades from the middle out to the rim.
-    p.circle(Vec2(r), r * 0.5f, Paint::solid(color), r);
-    return makeSprite("highlight", p, pixelsPerUnit);
+    return kept("highlight", {float(diameter), color.r, color.g, color.b, color.a, pixelsPerUnit}, [&] {
+        ImagePainter p(diameter, diameter);
+        const float r = float(diameter) * 0.5f;
+        // A soft edge as wide as the radius fades from the middle out to the rim.
+        p.circle(Vec2(r), r * 0.5f, Paint::solid(color), r);
+        return makeSprite("highlight", p, pixelsPerUnit);
+    });
 }
 
 Sprite SpriteKit::bubble(int diameter, Color base, float pixelsPerUnit) { return bubbleFrame(diameter, base, 0.0f, pixelsPerUnit); }
@@ -199,22 +229,24 @@ Sprite SpriteKit::bubbleFrame(int diameter, Color base, float press, float pixel
 
 Sprite SpriteKit::button(IVec2 size, Color base, float pixelsPerUnit) {
     size = checkedSize("button", size);
-    const float unit = float(std::min(size.x, size.y));
-    const int margin = int(std::ceil(unit * 0.12f));
-    ImagePainter p(size.x + 2 * margin, size.y + 2 * margin);
-    const Rect body{float(margin), float(margin), float(size.x), float(size.y)};
-    const float corner = unit * 0.28f;
-    const float depth = unit * 0.08f;
-    p.roundedRect(Rect{body.x, body.y - depth, body.width, body.height}, corner, Paint::solid(withAlpha(kBlack, 0.30f)),
-                  unit * 0.16f);
-    p.roundedRect(body, corner, Paint::solid(darken(base, 0.30f)), 1.2f);
-    const Rect face{body.x + depth * 0.5f, body.y + depth * 1.2f, body.width - depth, body.height - depth * 1.7f};
-    p.roundedRect(face, corner * 0.9f,
-                  Paint::linear(Vec2(0.0f, face.y), Vec2(0.0f, face.y + face.height), base, lighten(base, 0.28f)), 1.2f);
-    const Vec2 glossTop(0.0f, face.y + face.height), glossMiddle(0.0f, face.y + face.height * 0.45f);
-    p.roundedRect(face, corner * 0.9f, Paint::linear(glossMiddle, glossTop, withAlpha(kWhite, 0.0f), withAlpha(kWhite, 0.35f)),
-                  1.2f, BlendMode::Atop);
-    return makeSprite("button", p, pixelsPerUnit);
+    return kept("button", {float(size.x), float(size.y), base.r, base.g, base.b, base.a, pixelsPerUnit}, [&] {
+        const float unit = float(std::min(size.x, size.y));
+        const int margin = int(std::ceil(unit * 0.12f));
+        ImagePainter p(size.x + 2 * margin, size.y + 2 * margin);
+        const Rect body{float(margin), float(margin), float(size.x), float(size.y)};
+        const float corner = unit * 0.28f;
+        const float depth = unit * 0.08f;
+        p.roundedRect(Rect{body.x, body.y - depth, body.width, body.height}, corner, Paint::solid(withAlpha(kBlack, 0.30f)),
+                      unit * 0.16f);
+        p.roundedRect(body, corner, Paint::solid(darken(base, 0.30f)), 1.2f);
+        const Rect face{body.x + depth * 0.5f, body.y + depth * 1.2f, body.width - depth, body.height - depth * 1.7f};
+        p.roundedRect(face, corner * 0.9f,
+                      Paint::linear(Vec2(0.0f, face.y), Vec2(0.0f, face.y + face.height), base, lighten(base, 0.28f)), 1.2f);
+        const Vec2 glossTop(0.0f, face.y + face.height), glossMiddle(0.0f, face.y + face.height * 0.45f);
+        p.roundedRect(face, corner * 0.9f, Paint::linear(glossMiddle, glossTop, withAlpha(kWhite, 0.0f), withAlpha(kWhite, 0.35f)),
+                      1.2f, BlendMode::Atop);
+        return makeSprite("button", p, pixelsPerUnit);
+    });
 }
 
 Image SpriteKit::contactSheet(std::span<const Sprite> sprites, int columns, Color background) {

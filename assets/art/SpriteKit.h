@@ -5,7 +5,9 @@
 // given pixels per unit and a centred pivot (the shape's centre where a shadow widens the
 // image). y is up, so "top-left" light comes from the image's upper-left corner.
 //
-// Pure functions: callable from any thread; each returns a new image shared by its sprite.
+// Callable from any thread. A sprite is painted the first time its arguments are asked for
+// and kept for the rest of the process (ArtCache), so a scene opened again paints nothing:
+// sprites asked for with the same arguments share one image, which nobody changes.
 #include <span>
 
 #include "platform/engine/resources/Image.h"

@@ -15,7 +15,15 @@ SoundKit::SoundKit() {
     // Eight seconds of stereo: by far the longest to make, and wanted only by the settings overlay.
     recipes.push_back({"music", [] { return makeMusicLoop("music"); }});
     entries_.reserve(recipes.size());
-    for (ClipRecipe& recipe : recipes) entries_.push_back({std::move(recipe), nullptr});
+    for (ClipRecipe& recipe : recipes) {
+        entries_.push_back(std::make_unique<Entry>());
+        entries_.back()->recipe = std::move(recipe);
+    }
+}
+
+SoundKit::~SoundKit() {
+    const std::lock_guard lock(workersMutex_);
+    workers_.clear(); // joins
 }
 
 const SoundKit& SoundKit::shared() {
@@ -23,20 +31,40 @@ const SoundKit& SoundKit::shared() {
     return kit;
 }
 
-AudioClipPtr SoundKit::clip(std::string_view name) const {
-    std::lock_guard lock(mutex_);
-    for (Entry& entry : entries_) {
-        if (entry.recipe.name != name) continue;
-        if (!entry.clip) entry.clip = entry.recipe.make();
-        return entry.clip;
-    }
+SoundKit::Entry* SoundKit::find(std::string_view name) const {
+    for (const std::unique_ptr<Entry>& entry : entries_)
+        if (entry->recipe.name == name) return entry.get();
     return nullptr;
+}
+
+AudioClipPtr SoundKit::clip(std::string_view name) const {
+    Entry* entry = find(name);
+    if (!entry) return nullptr;
+    std::call_once(entry->once, [entry] {
+        entry->clip = entry->recipe.make();
+        entry->made.store(true, std::memory_order_release);
+    });
+    return entry->clip;
+}
+
+AudioClipPtr SoundKit::clipIfMade(std::string_view name) const {
+    const Entry* entry = find(name);
+    return entry && entry->made.load(std::memory_order_acquire) ? entry->clip : nullptr;
+}
+
+void SoundKit::makeAhead(std::string_view name) const {
+    Entry* entry = find(name);
+    if (!entry || entry->made.load(std::memory_order_acquire)) return;
+    const std::lock_guard lock(workersMutex_);
+    if (entry->ahead) return;
+    entry->ahead = true;
+    workers_.emplace_back([this, name = entry->recipe.name] { clip(name); });
 }
 
 std::vector<std::string> SoundKit::names() const {
     std::vector<std::string> names;
     names.reserve(entries_.size());
-    for (const Entry& entry : entries_) names.push_back(entry.recipe.name);
+    for (const std::unique_ptr<Entry>& entry : entries_) names.push_back(entry->recipe.name);
     return names;
 }
 

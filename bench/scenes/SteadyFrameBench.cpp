@@ -22,20 +22,14 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "scenes/SceneList.h"
 
+#include "bench/SceneNames.h"
+
 namespace {
 
 constexpr int kSettleFrames = 240; // four seconds at 60 frames a second
 constexpr int kDrawnSettleFrames = 5;
 constexpr int kUndrawnFrames = 600;
 constexpr int kDrawnFrames = 20;
-
-std::vector<std::string> sceneNames() {
-    cb::World world;
-    cb::registerScenes(world);
-    std::vector<std::string> names;
-    for (const cb::SceneEntry& scene : world.sceneList()) names.push_back(scene.name);
-    return names;
-}
 
 void measureSteadyFrames(benchmark::State& state, const std::string& scene, bool drawn) {
     cb::TestWorld world;
@@ -63,7 +57,7 @@ void measureSteadyFrames(benchmark::State& state, const std::string& scene, bool
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const std::string& scene : sceneNames()) {
+    for (const std::string& scene : benchscenes::sceneNames()) {
         benchmark::RegisterBenchmark(("BM_SteadyFrame/" + scene + "/undrawn").c_str(),
                                      [scene](benchmark::State& s) { measureSteadyFrames(s, scene, false); })
             ->Iterations(kUndrawnFrames)

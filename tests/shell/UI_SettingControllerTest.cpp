@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Image.h"
 
 #include "ads/GoogleAdMobController.h"
+#include "assets/sounds/SoundKit.h"
 #include "shell/ShellIcons.h"
 #include "shell/ShellTemplates.h"
 #include "sound/SoundLibraries.h"
@@ -130,6 +131,7 @@ TEST_F(OverlayTest, TheGearOpensAndClosesTheDialogAndRefreshesItsIcons) {
 
 TEST_F(OverlayTest, TheMusicButtonSwitchesTheCalmLoopAndANewOverlayKeepsTheChoice) {
     openOverlay();
+    cb::SoundKit::shared().clip("music"); // the loop is made on a worker: wait for it
     world.step();
     ASSERT_TRUE(music().isPlaying());
     EXPECT_TRUE(music().loop());

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/UiFactory.h"
 
+#include "assets/art/ArtCache.h"
 #include "platform/engine/ui/TouchTarget.h"
 
 #include <algorithm>
@@ -55,20 +56,22 @@ SpritePtr boxSprite() {
 
 // A filled box with a white tick, drawn as a round-capped stroke of overlapping discs.
 SpritePtr tickedBoxSprite(Color box) {
-    ImagePainter p(kBoxSide, kBoxSide);
-    const float side = float(kBoxSide);
-    p.roundedRect(Rect{1, 1, side - 2, side - 2}, kBoxRadius, Paint::solid(box));
-    const Vec2 stroke[] = {Vec2(0.27f, 0.52f) * side, Vec2(0.43f, 0.36f) * side, Vec2(0.74f, 0.67f) * side};
-    const Paint white = Paint::solid(Color(1, 1, 1, 1));
-    for (int leg = 0; leg < 2; ++leg) {
-        const Vec2 from = stroke[leg], to = stroke[leg + 1];
-        const int steps = int(glm::length(to - from));
-        for (int i = 0; i <= steps; ++i) p.circle(glm::mix(from, to, float(i) / float(steps)), side * 0.055f, white);
-    }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = "tickedBox";
-    sprite->image = p.toImage();
-    return sprite;
+    return ArtCache::sprite(recipeName("TickedBox", {box.r, box.g, box.b, box.a}), [&] {
+        ImagePainter p(kBoxSide, kBoxSide);
+        const float side = float(kBoxSide);
+        p.roundedRect(Rect{1, 1, side - 2, side - 2}, kBoxRadius, Paint::solid(box));
+        const Vec2 stroke[] = {Vec2(0.27f, 0.52f) * side, Vec2(0.43f, 0.36f) * side, Vec2(0.74f, 0.67f) * side};
+        const Paint white = Paint::solid(Color(1, 1, 1, 1));
+        for (int leg = 0; leg < 2; ++leg) {
+            const Vec2 from = stroke[leg], to = stroke[leg + 1];
+            const int steps = int(glm::length(to - from));
+            for (int i = 0; i <= steps; ++i) p.circle(glm::mix(from, to, float(i) / float(steps)), side * 0.055f, white);
+        }
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "tickedBox";
+        sprite->image = p.toImage();
+        return sprite;
+    });
 }
 
 } // namespace

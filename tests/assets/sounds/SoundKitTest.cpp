@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace cb {
@@ -154,6 +155,24 @@ TEST(SoundKit, IsTheSameOnEveryRun) {
     for (const char* name : {"pop", "sanddrag", "Applause", "music"}) {
         EXPECT_EQ(fresh.clip(name)->samples, SoundKit::shared().clip(name)->samples) << name;
     }
+}
+
+TEST(SoundKit, AClipMadeAheadOnAWorkerIsTheOneEveryCallerGets) {
+    const SoundKit kit; // fresh: nothing made yet
+    EXPECT_EQ(kit.clipIfMade("music"), nullptr) << "asking whether it is made makes nothing";
+    kit.makeAhead("music");
+    kit.makeAhead("music"); // under way already: no second worker
+    kit.makeAhead("no such clip");
+    AudioClipPtr fromOtherThread;
+    std::thread other([&] { fromOtherThread = kit.clip("music"); });
+    const AudioClipPtr here = kit.clip("music"); // waits for the worker rather than making it again
+    other.join();
+    ASSERT_NE(here, nullptr);
+    EXPECT_EQ(here, fromOtherThread);
+    EXPECT_EQ(kit.clipIfMade("music"), here);
+    EXPECT_EQ(here->samples, SoundKit::shared().clip("music")->samples);
+    EXPECT_FALSE(kit.has("no such clip"));
+    EXPECT_EQ(kit.clipIfMade("no such clip"), nullptr);
 }
 
 } // namespace

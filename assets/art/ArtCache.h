@@ -1,0 +1,30 @@
+#pragma once
+// Painted sprites kept by name for the rest of the process, the way the
+// sound kit keeps its clips: the first scene that asks for a piece of art pays for it, a
+// scene opened again (or another scene showing the same art) paints nothing.
+// The sprite kit's own sprites come from here; scenes keep their own painted art here under
+// names of their own (a name must say everything the picture depends on).
+//
+// Any thread may ask; a painter may ask for other art while it paints.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "platform/engine/resources/Image.h"
+
+namespace cb {
+
+class ArtCache {
+public:
+    ArtCache() = delete;
+
+    // The sprite kept under `name`, painted by `paint` the first time it is asked for.
+    static SpritePtr sprite(const std::string& name, const std::function<SpritePtr()>& paint);
+    // How many sprites were painted into the cache so far, for tests and benchmarks.
+    static size_t made();
+};
+
+// A cache name from a recipe's kind and its arguments: "circle 64 1 0.5 0 1 100".
+std::string recipeName(const char* kind, std::initializer_list<float> arguments);
+
+} // namespace cb

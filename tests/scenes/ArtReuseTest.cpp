@@ -1,0 +1,45 @@
+// Art painted for a scene is kept for the process: leaving a scene and opening it again
+// paints nothing, and the same sprite recipe always gives the same image.
+#include <gtest/gtest.h>
+
+#include "assets/art/ArtCache.h"
+#include "assets/art/ImagePainter.h"
+#include "assets/art/SpriteKit.h"
+#include "platform/engine/core/TestWorld.h"
+#include "scenes/SceneList.h"
+
+namespace cb {
+namespace {
+
+TEST(ArtReuse, EveryScenePaintsNothingTheSecondTimeItOpens) {
+    TestWorld world;
+    registerScenes(world);
+    for (const SceneEntry& scene : world.sceneList()) {
+        SCOPED_TRACE(scene.name);
+        world.loadScene(scene.name);
+        world.step(2);
+        const size_t keptAfterFirstVisit = ArtCache::made();
+        const size_t paintedAfterFirstVisit = ImagePainter::imagesMade();
+        world.loadScene(scene.name);
+        world.step(2);
+        EXPECT_EQ(ArtCache::made(), keptAfterFirstVisit);
+        EXPECT_EQ(ImagePainter::imagesMade(), paintedAfterFirstVisit) << "painted again";
+    }
+}
+
+TEST(ArtReuse, OneRecipeIsPaintedOnceAndAnotherGetsItsOwnImage) {
+    const size_t before = ArtCache::made();
+    const Sprite first = SpriteKit::button({211, 97}, Color::fromHex(0x4fb3ff));
+    const Sprite again = SpriteKit::button({211, 97}, Color::fromHex(0x4fb3ff));
+    const Sprite other = SpriteKit::button({211, 97}, Color::fromHex(0x4fb3fe));
+    EXPECT_EQ(first.image, again.image);
+    EXPECT_NE(first.image, other.image);
+    EXPECT_EQ(ArtCache::made(), before + 2);
+    const Sprite fine = SpriteKit::circle(64, Color(1, 0, 0, 1), 100.0f);
+    const Sprite coarse = SpriteKit::circle(64, Color(1, 0, 0, 1), 50.0f);
+    EXPECT_NE(fine.image, coarse.image) << "every argument is part of the recipe";
+    EXPECT_FLOAT_EQ(coarse.pixelsPerUnit, 50.0f);
+}
+
+} // namespace
+} // namespace cb
