@@ -36,6 +36,8 @@ struct AppOptions {
     std::optional<double> adFillRate; // the simulated ad network's fill rate, 0 to 1
     std::optional<int> msaaSamples;   // multisampling of the drawn frames; none: the renderer's default
     bool listScenes = false;
+    std::string soakReportPath;    // not empty: a soak run (seeded random play) writing its report here
+    uint64_t soakSampleFrames = 1000; // frames between two samples of the soak report
 };
 
 } // namespace cb

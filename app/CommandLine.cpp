@@ -101,6 +101,7 @@ struct RawArguments {
     uint64_t seed = 0;
     double adFillRate = 1;
     int msaaSamples = 0;
+    uint64_t soakSampleFrames = 1000;
     std::vector<std::string> screenshots;
     std::vector<std::string> dumps;
 };
@@ -139,6 +140,15 @@ void declareOptions(CLI::App& app, AppOptions& o, RawArguments& raw) {
     app.add_option("--msaa", raw.msaaSamples, "Multisampling of drawn frames: 0 (off), 2, 4 or 8 (default: 4)")
         ->check(sampleCount)
         ->type_name("N");
+    CLI::Option* soak =
+        app.add_option("--soak", o.soakReportPath,
+                       "Headless soak: seeded random play of every scene (seed: --seed, default 1); report to FILE")
+            ->type_name("FILE");
+    app.add_option("--soak-sample", raw.soakSampleFrames, "Frames between two samples of the soak report (default 1000)")
+        ->check(wholeNumberFrom(1))
+        ->needs(soak)
+        ->type_name("N");
+    soak->excludes("--input");
     app.add_flag("--list-scenes", o.listScenes, "Print the build's scenes, index and name, one a line, and end");
 }
 
@@ -149,6 +159,7 @@ void applyRaw(const CLI::App& app, const RawArguments& raw, AppOptions& o) {
     if (app.count("--seed")) o.seed = raw.seed;
     if (app.count("--ad-fill")) o.adFillRate = raw.adFillRate;
     if (app.count("--msaa")) o.msaaSamples = raw.msaaSamples;
+    if (app.count("--soak-sample")) o.soakSampleFrames = raw.soakSampleFrames;
     o.screenshots = toCaptures(raw.screenshots);
     o.dumps = toCaptures(raw.dumps);
 }

@@ -1,14 +1,11 @@
 #include "app/Session.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <iostream>
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/InputScript.h"
 #include "app/ComponentStates.h"
 #include "platform/backend/headless/SceneDump.h"
-#include "platform/backend/sdl/SdlPlatform.h"
 #include "platform/backend/sdl/SdlWindowBackend.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/core/World.h"
@@ -17,6 +14,8 @@
 
 #include "app/FrameCaptures.h"
 #include "app/FrameLoop.h"
+#include "app/SoakRun.h"
+#include "app/WorldSetup.h"
 #include "scenes/SceneList.h"
 
 namespace cb {
@@ -25,7 +24,6 @@ namespace {
 
 constexpr uint64_t kHeadlessDefaultFrames = 600;
 constexpr double kHeadlessDefaultFrameSeconds = 1.0 / 60.0;
-constexpr const char* kBuildSettingsFile = "build_settings.json";
 
 // ---------------------------------------------------------------- before the world
 
@@ -52,39 +50,6 @@ bool capturesFit(const FrameCaptures& captures, const std::optional<uint64_t>& l
     logLine("A capture is asked for frame " + std::to_string(captures.lastFrame()) + ", after the last frame " +
             std::to_string(*lastFrame) + " of the run");
     return false;
-}
-
-WorldOptions worldOptions(const AppOptions& options) {
-    WorldOptions world;
-    if (options.size) world.screenSize = *options.size;
-    world.seed = options.seed.value_or(0);
-    world.prefsPath = options.prefsPath.empty() ? defaultPrefsPath() : options.prefsPath;
-    world.headless = options.headless;
-    return world;
-}
-
-// ---------------------------------------------------------------- the world
-
-// The copy next to the program wins over the source tree's, so an installed build can
-// carry its own.
-void loadBuildSettings(World& world) {
-    std::vector<std::string> candidates;
-    if (const std::string folder = programFolder(); !folder.empty()) candidates.push_back(folder + kBuildSettingsFile);
-    candidates.push_back(std::string(CALMBOX_ASSETS_DIR) + "/" + kBuildSettingsFile);
-    const auto found = std::find_if(candidates.begin(), candidates.end(),
-                                    [](const std::string& p) { return std::filesystem::exists(p); });
-    if (found == candidates.end())
-        logLine("No build settings file, using defaults");
-    else
-        world.settings().loadFile(*found);
-    world.settings().declare("applicationIdentifier", world.app().applicationIdentifier());
-    world.app().setApplicationIdentifier(world.settings().string("applicationIdentifier"));
-}
-
-void seedRandom(World& world, const AppOptions& options) {
-    // To WorldOptions a seed of 0 means "from the clock"; asked for on the command line it
-    // is a seed like any other.
-    if (options.seed) world.random().seed(*options.seed);
 }
 
 void printSceneList(const World& world) {
@@ -165,6 +130,7 @@ int runSession(const AppOptions& options) {
         return ExitCode::badArguments;
     }
     if (options.listScenes) return listScenes();
+    if (!options.soakReportPath.empty()) return runSoak(options);
 
     std::optional<InputScript> script = loadInputScript(options.inputScriptPath);
     if (!script) return ExitCode::badArguments;
@@ -172,11 +138,8 @@ int runSession(const AppOptions& options) {
     FramePlan plan{lastFrameOf(options), std::move(*script), captures};
     if (!capturesFit(captures, plan.lastFrame)) return ExitCode::badArguments;
 
-    World world(worldOptions(options));
-    seedRandom(world, options);
-    loadBuildSettings(world);
-    if (options.adFillRate) world.settings().set("adFillRate", *options.adFillRate);
-    registerScenes(world);
+    World world(worldOptionsFor(options));
+    setUpWorld(world, options);
     const int sceneIndex = resolveScene(world, options.scene);
     if (sceneIndex < 0) return ExitCode::badArguments;
 

@@ -15,6 +15,10 @@ if(CALMBOX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(CALMBOX_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # calmbox_resolve_deps(<out-var> <deps...>): module names become their calmbox_<name>
 # targets (modules must be declared before the modules that use them); anything else is

@@ -37,6 +37,8 @@ public:
     size_t kill(const TweenId& id);
 
     size_t activeCount() const;
+    // Tweens held, finished ones kept for a restart included (diagnostics).
+    size_t heldCount() const { return tweens_.size(); }
 
     void lateUpdate(double dt) override;
 

@@ -4,6 +4,8 @@
 //
 // A Ref reads as empty from the moment its target is destroyed (destroyImmediate, or the
 // end-of-frame destruction that destroy() queues); it never dangles. Copying a Ref is cheap.
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 
@@ -16,10 +18,17 @@ struct LifeToken {
 
 class Object {
 public:
-    Object() : token_(std::make_shared<LifeToken>()) {}
-    virtual ~Object() { token_->alive = false; }
+    Object() : token_(std::make_shared<LifeToken>()) { liveCount_.fetch_add(1, std::memory_order_relaxed); }
+    virtual ~Object() {
+        token_->alive = false;
+        liveCount_.fetch_sub(1, std::memory_order_relaxed);
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects, transforms and components whose memory is held, in every world of the process:
+    // set against what the scenes hold, it shows objects that nothing destroys (diagnostics).
+    static size_t liveCount() { return liveCount_.load(std::memory_order_relaxed); }
 
     // False from the moment the object is destroyed (its memory may be freed later).
     bool alive() const { return token_->alive; }
@@ -32,6 +41,7 @@ protected:
 
 private:
     std::shared_ptr<LifeToken> token_;
+    static inline std::atomic<size_t> liveCount_{0};
 };
 
 template <class T>

@@ -95,6 +95,10 @@ size_t SequenceScheduler::runningCount() const {
     return size_t(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->handle && !e->stopped; }));
 }
 
+size_t SequenceScheduler::pendingCallCount() const {
+    return size_t(std::count_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return !c.cancelled; }));
+}
+
 void SequenceScheduler::invoke(Component& owner, std::string name, double seconds, std::function<void()> call) {
     calls_.push_back({&owner, owner.lifeToken(), std::move(name), time_.time + std::max(0.0, seconds), std::move(call)});
     ++owner.pendingInvokes_;

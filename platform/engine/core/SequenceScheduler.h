@@ -39,6 +39,8 @@ public:
     void cancelInvoke(const Component& owner, const std::string& name);
     void cancelAllInvokes(const Component& owner);
     bool isInvoking(const Component& owner, const std::string& name) const;
+    // Delayed calls still to run.
+    size_t pendingCallCount() const;
 
     // Frame step 5: resumes every sequence whose wait is over, then runs due delayed calls.
     // A sequence whose owner is gone is ended, never resumed.

@@ -390,6 +390,18 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+WorldCounts World::counts() const {
+    WorldCounts counts;
+    for (const Scene* scene : loadedScenes()) counts.objects += scene->objectCount();
+    counts.keptObjects = keptScene_->objectCount();
+    counts.components = size_t(std::count_if(components_.begin(), components_.end(),
+                                             [](const Component* c) { return c != nullptr; }));
+    counts.sequences = sequences_.runningCount();
+    counts.delayedCalls = sequences_.pendingCallCount();
+    counts.timedDestroys = timedDestroys_.size();
+    return counts;
+}
+
 void World::forEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
     for (Scene* scene : loadedScenes()) {
         const std::vector<GameObject*> roots = scene->roots_;

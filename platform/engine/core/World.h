@@ -38,6 +38,16 @@ struct WorldOptions {
     bool headless = true;
 };
 
+// What the world holds at a moment, for diagnostics (soak runs, leak checks).
+struct WorldCounts {
+    size_t objects = 0;       // scene objects of the loaded scenes, inactive ones included
+    size_t keptObjects = 0;   // of those, the ones kept across scene changes
+    size_t components = 0;    // components of those objects
+    size_t sequences = 0;     // timed sequences running
+    size_t delayedCalls = 0;  // delayed calls still to run
+    size_t timedDestroys = 0; // destructions waiting for their delay
+};
+
 // One entry of the build's ordered scene list.
 struct SceneEntry {
     std::string name;
@@ -149,6 +159,9 @@ public:
     const std::vector<Camera*>& cameras() const { return cameras_; }
     void addCamera(Camera& camera) { cameras_.push_back(&camera); }
     void removeCamera(Camera& camera) { std::erase(cameras_, &camera); }
+
+    // Counted at the call; between frames nothing waits in the graveyard.
+    WorldCounts counts() const;
 
     // Components of the world in creation order (internal: update pass, tools).
     const std::vector<Component*>& components() const { return components_; }

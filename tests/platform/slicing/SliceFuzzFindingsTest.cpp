@@ -3,32 +3,14 @@
 // dropping its file there (the fuzz script seeds its corpus from the same folder).
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
+#include "tests/platform/FuzzInputs.h"
 #include "tests/platform/slicing/SliceFuzzCase.h"
 
 namespace cb {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::vector<uint8_t> bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(SliceFuzzFindings, EveryFindingCutsCleanly) {
-    size_t replayed = 0;
-    for (const fs::directory_entry& finding : fs::directory_iterator(CALMBOX_SLICE_FINDINGS_DIR)) {
-        const std::vector<uint8_t> bytes = bytesOf(finding.path());
-        EXPECT_EQ(slicetest::sliceFuzzFault(bytes.data(), bytes.size()), "") << finding.path().filename();
-        ++replayed;
-    }
+    const size_t replayed = fuzztest::replayEachInput({CALMBOX_SLICE_FINDINGS_DIR}, slicetest::sliceFuzzFault);
     EXPECT_GE(replayed, 1u) << "the findings folder is read";
 }
 

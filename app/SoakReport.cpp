@@ -1,0 +1,157 @@
+#include "app/SoakReport.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/SoakPlayer.h"
+#include "platform/engine/core/Object.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace cb {
+
+namespace {
+
+size_t residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * size_t(::sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+// What a scene held on entering, per visit: one of the counts a leak would make grow.
+using Measure = size_t (*)(const SoakCounts&);
+struct NamedMeasure {
+    const char* name;
+    Measure measure;
+};
+constexpr NamedMeasure kMeasures[] = {
+    {"objects", [](const SoakCounts& c) { return c.world.objects; }},
+    {"components", [](const SoakCounts& c) { return c.world.components; }},
+    {"sequences", [](const SoakCounts& c) { return c.world.sequences; }},
+    {"delayed calls", [](const SoakCounts& c) { return c.world.delayedCalls; }},
+    {"timed destroys", [](const SoakCounts& c) { return c.world.timedDestroys; }},
+    {"tweens", [](const SoakCounts& c) { return c.heldTweens; }},
+};
+
+} // namespace
+
+SoakReport::SoakReport(std::ostream& out, uint64_t sampleFrames) : out_(out), sampleFrames_(std::max<uint64_t>(1, sampleFrames)) {
+    out_ << "kind,frame,launch,scene,rssKiB,objects,keptObjects,components,sequences,delayedCalls,timedDestroys,"
+            "tweens,heldTweens,orphans\n";
+}
+
+void SoakReport::launched(uint64_t launch) {
+    launch_ = launch;
+    lastScene_ = nullptr;
+}
+
+SoakCounts SoakReport::measure(const World& world) {
+    SoakCounts counts;
+    counts.rssKiB = residentKiB();
+    counts.world = world.counts();
+    if (const TweenSystem* tweens = world.findSystem<TweenSystem>()) {
+        counts.tweens = tweens->activeCount();
+        counts.heldTweens = tweens->heldCount();
+    }
+    // Every scene object carries its transform; components come on top.
+    const size_t held = 2 * counts.world.objects + counts.world.components;
+    counts.orphans = long(Object::liveCount()) - long(held);
+    return counts;
+}
+
+void SoakReport::afterFrame(uint64_t frame, const World& world) {
+    const Scene* scene = &world.activeScene();
+    const bool entered = scene != lastScene_;
+    const bool sample = frame % sampleFrames_ == 0;
+    if (!entered && !sample) return;
+    lastScene_ = scene;
+    const SoakCounts counts = measure(world);
+    worstOrphans_ = std::max(worstOrphans_, std::abs(counts.orphans));
+    if (entered) {
+        entries_[scene->name()].visits.push_back(counts);
+        write("enter", frame, scene->name(), counts);
+    }
+    if (sample) {
+        write("sample", frame, scene->name(), counts);
+        rssCurve_.push_back(counts.rssKiB);
+    }
+}
+
+void SoakReport::write(const char* kind, uint64_t frame, const std::string& scene, const SoakCounts& c) {
+    out_ << kind << ',' << frame << ',' << launch_ << ',' << scene << ',' << c.rssKiB << ',' << c.world.objects << ','
+         << c.world.keptObjects << ',' << c.world.components << ',' << c.world.sequences << ',' << c.world.delayedCalls
+         << ',' << c.world.timedDestroys << ',' << c.tweens << ',' << c.heldTweens << ',' << c.orphans << std::endl; // kept by a killed run
+}
+
+// A leak grows with every visit: then the fewest held on entering in the later half of the
+// visits is more than the most held in the earlier half. Random layouts vary both halves alike.
+bool SoakReport::judgeScenes() {
+    bool passed = true;
+    for (const auto& [scene, entries] : entries_) {
+        const std::vector<SoakCounts>& visits = entries.visits;
+        if (visits.size() < 4) continue;
+        const auto middle = visits.begin() + long(visits.size() / 2);
+        for (const NamedMeasure& m : kMeasures) {
+            size_t earlyMost = 0, lateFewest = SIZE_MAX;
+            for (auto v = visits.begin(); v != middle; ++v) earlyMost = std::max(earlyMost, m.measure(*v));
+            for (auto v = middle; v != visits.end(); ++v) lateFewest = std::min(lateFewest, m.measure(*v));
+            if (lateFewest <= earlyMost) continue;
+            out_ << "# GROWTH " << scene << ": " << m.name << " on entering rose from at most " << earlyMost
+                 << " to at least " << lateFewest << " over " << visits.size() << " visits\n";
+            passed = false;
+        }
+    }
+    return passed;
+}
+
+// Resident memory depends on the scene on screen, so the peaks are compared: the highest of
+// the later half of the run against the highest of the earlier half after a warm-up tenth,
+// with room for the allocator's slack. Too short a run (fewer than kJudgedSamples samples)
+// has not met every scene often enough in both halves to be judged.
+bool SoakReport::judgeMemory() {
+    constexpr size_t kJudgedSamples = 100;
+    constexpr double kSlack = 1.10;
+    constexpr size_t kSlackKiB = 8 * 1024;
+    out_ << "# resident KiB at each tenth of the run:";
+    for (int tenth = 1; tenth <= 10; ++tenth)
+        if (!rssCurve_.empty()) out_ << ' ' << rssCurve_[(rssCurve_.size() * size_t(tenth)) / 10 - (tenth == 10)];
+    out_ << "\n";
+    if (rssCurve_.size() < kJudgedSamples) {
+        out_ << "# resident memory not judged: fewer than " << kJudgedSamples << " samples\n";
+        return true;
+    }
+    const auto tenth = long(rssCurve_.size() / 10), half = long(rssCurve_.size() / 2);
+    const size_t earlyPeak = *std::max_element(rssCurve_.begin() + tenth, rssCurve_.begin() + half);
+    const size_t latePeak = *std::max_element(rssCurve_.begin() + half, rssCurve_.end());
+    out_ << "# resident KiB peak: earlier half " << earlyPeak << ", later half " << latePeak << "\n";
+    if (double(latePeak) <= double(earlyPeak) * kSlack + double(kSlackKiB)) return true;
+    out_ << "# GROWTH resident memory\n";
+    return false;
+}
+
+bool SoakReport::finish(uint64_t frames, double seconds, const SoakTally& tally) {
+    size_t visits = 0;
+    for (const auto& [scene, entries] : entries_) visits += entries.visits.size();
+    out_ << "# frames " << frames << " in " << seconds << " s (" << (seconds > 0 ? double(frames) / seconds : 0)
+         << " frames/s), launches " << launch_ << ", scenes entered " << visits << " (" << entries_.size()
+         << " different)\n";
+    out_ << "# input: taps " << tally.taps << ", drags " << tally.drags << ", multi-touches " << tally.multiTouches
+         << ", hovers " << tally.hovers << ", keys " << tally.keys << ", control taps " << tally.controlTaps
+         << ", direct loads " << tally.directLoads << ", focus losses " << tally.pauses << ", targets reached by menus "
+         << tally.reachedByMenus.size() << "\n";
+    out_ << "# worst orphans " << worstOrphans_ << "\n";
+    bool passed = judgeScenes() && judgeMemory();
+    if (worstOrphans_ != 0) {
+        out_ << "# ORPHANS: objects alive that no scene holds\n";
+        passed = false;
+    }
+    out_ << (passed ? "# PASS\n" : "# FAIL\n");
+    out_.flush();
+    return passed;
+}
+
+} // namespace cb
