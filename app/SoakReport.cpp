@@ -115,7 +115,7 @@ bool SoakReport::judgeScenes() {
 bool SoakReport::judgeMemory() {
     constexpr size_t kJudgedSamples = 100;
     constexpr double kSlack = 1.10;
-    constexpr size_t kSlackKiB = 8 * 1024;
+    constexpr size_t kSlackKiB = size_t{8} * 1024;
     out_ << "# resident KiB at each tenth of the run:";
     for (int tenth = 1; tenth <= 10; ++tenth)
         if (!rssCurve_.empty()) out_ << ' ' << rssCurve_[(rssCurve_.size() * size_t(tenth)) / 10 - (tenth == 10)];

@@ -36,7 +36,7 @@ std::string number(float value) {
 }
 
 std::string lineOf(const ScriptEvent& e) {
-    const std::string frame = std::to_string(e.frame) + " ";
+    std::string frame = std::to_string(e.frame) + " ";
     const std::string point = number(e.event.position.x) + " " + number(e.event.position.y);
     switch (e.event.type) {
     case InputEvent::Type::PointerDown: return frame + "down " + point;
