@@ -106,9 +106,13 @@ void SoakPlayer::beforeFrame(World& world) {
         framesAway_ = 0;
     }
 
+    if (&world.activeScene() != lastScene_) {
+        lastScene_ = &world.activeScene();
+        enteredDirectly_ = std::exchange(directLoadAsked_, false);
+    }
     const Target& target = targets_[target_];
     if (world.activeScene().name() == target.scene && playInTarget_ == 0) {
-        tally_.reachedByMenus.push_back(target.scene);
+        if (!enteredDirectly_) tally_.reachedByMenus.push_back(target.scene);
         playInTarget_ = between(kMinPlayFrames, kMaxPlayFrames);
     } else if (playInTarget_ > 0 && --playInTarget_ == 0) {
         nextTarget(world);
@@ -158,6 +162,7 @@ void SoakPlayer::keepToOnlyScene(World& world) {
 
 void SoakPlayer::loadDirectly(World& world) {
     world.loadScene(directLoadOrder_[nextDirectLoad_]);
+    directLoadAsked_ = true;
     nextDirectLoad_ = (nextDirectLoad_ + 1) % directLoadOrder_.size();
     ++tally_.directLoads;
 }

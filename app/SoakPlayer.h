@@ -12,6 +12,7 @@
 
 namespace cb {
 
+class Scene;
 class World;
 
 // What the player did, for the report.
@@ -68,6 +69,8 @@ private:
     size_t target_ = 0;
     int playInTarget_ = 0; // frames left to play once the target is reached
     int framesAway_ = 0;   // frames spent outside the only scene
+    const Scene* lastScene_ = nullptr;
+    bool directLoadAsked_ = false, enteredDirectly_ = false;
     uint64_t framesToDirectLoad_ = 0;
     std::vector<int> directLoadOrder_;
     size_t nextDirectLoad_ = 0;

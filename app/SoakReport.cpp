@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "app/SoakPlayer.h"
 #include "platform/engine/core/Object.h"
@@ -141,8 +142,12 @@ bool SoakReport::finish(uint64_t frames, double seconds, const SoakTally& tally)
          << " different)\n";
     out_ << "# input: taps " << tally.taps << ", drags " << tally.drags << ", multi-touches " << tally.multiTouches
          << ", hovers " << tally.hovers << ", keys " << tally.keys << ", control taps " << tally.controlTaps
-         << ", direct loads " << tally.directLoads << ", focus losses " << tally.pauses << ", targets reached by menus "
-         << tally.reachedByMenus.size() << "\n";
+         << ", direct loads " << tally.directLoads << ", focus losses " << tally.pauses << "\n";
+    const std::set<std::string> reached(tally.reachedByMenus.begin(), tally.reachedByMenus.end());
+    out_ << "# reached through the menus " << tally.reachedByMenus.size() << " times, " << reached.size()
+         << " different targets:";
+    for (const std::string& scene : reached) out_ << ' ' << scene;
+    out_ << "\n";
     out_ << "# worst orphans " << worstOrphans_ << "\n";
     bool passed = judgeScenes() && judgeMemory();
     if (worstOrphans_ != 0) {
