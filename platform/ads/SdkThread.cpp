@@ -34,16 +34,21 @@ double SdkThread::now() const {
     return std::chrono::duration<double>(Clock::now() - start_).count();
 }
 
+bool SdkThread::mayRun(const Job& job) const { return mode_ != Mode::LockStep || job.advance <= advances_; }
+
 bool SdkThread::jobDue() const {
     const double t = now();
-    return std::any_of(jobs_.begin(), jobs_.end(), [t](const Job& job) { return job.due <= t; });
+    return std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.due <= t && mayRun(job); });
 }
 
 void SdkThread::post(double delaySeconds, std::function<void()> job) {
     if (!job) return;
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({now() + std::max(0.0, delaySeconds), nextSequence_++, std::move(job)});
+        // Posted by a job while an advance runs, it may run in that advance; posted by the
+        // frame, only from the next one.
+        const uint64_t advance = advancing_ ? advances_ : advances_ + 1;
+        jobs_.push_back({now() + std::max(0.0, delaySeconds), nextSequence_++, advance, std::move(job)});
     }
     wake_.notify_one();
 }
@@ -53,8 +58,11 @@ void SdkThread::advanceTo(double seconds) {
     std::unique_lock lock(mutex_);
     clock_ = std::max(clock_, seconds);
     if (mode_ == Mode::Manual) return;
+    ++advances_;
+    advancing_ = true;
     wake_.notify_one();
     idle_.wait(lock, [this] { return stopping_ || (!running_ && !jobDue()); });
+    advancing_ = false;
 }
 
 size_t SdkThread::pending() const {
@@ -62,8 +70,11 @@ size_t SdkThread::pending() const {
     return jobs_.size();
 }
 
+// The earliest job that may run now (in lock step, among those of past advances).
 SdkThread::Job SdkThread::takeEarliest() {
-    const auto earliest = std::min_element(jobs_.begin(), jobs_.end(), runsBefore<Job>);
+    auto earliest = jobs_.end();
+    for (auto job = jobs_.begin(); job != jobs_.end(); ++job)
+        if (mayRun(*job) && (earliest == jobs_.end() || runsBefore(*job, *earliest))) earliest = job;
     Job job = std::move(*earliest);
     jobs_.erase(earliest);
     return job;

@@ -5,7 +5,9 @@
 // * RealTime: a thread runs the jobs as they fall due in real time (the windowed game).
 // * LockStep: a thread runs them, but time is the world's: advanceTo() moves the clock on
 //   once a frame and waits until every job due by then has run, so a headless run that
-//   goes faster than real time still sees each answer in the same frame every time.
+//   goes faster than real time still sees each answer in the same frame every time. A job
+//   posted between two advances waits for the next one even when it is due at once: it
+//   never runs while the frame that posted it is still going.
 // * Manual: no thread; pump() runs every queued job on the caller's thread, so tests
 //   decide exactly when the network answers.
 //
@@ -51,11 +53,13 @@ private:
     struct Job {
         double due = 0; // seconds on this queue's clock
         uint64_t sequence = 0;
+        uint64_t advance = 0; // LockStep: the first advanceTo that may run it
         std::function<void()> run;
     };
 
     // The caller holds the lock.
     double now() const;
+    bool mayRun(const Job& job) const;
     bool jobDue() const;
     Job takeEarliest(); // the queue is not empty
     void runThread();
@@ -69,6 +73,8 @@ private:
     std::vector<Job> jobs_;
     uint64_t nextSequence_ = 0;
     double clock_ = 0; // LockStep and Manual
+    uint64_t advances_ = 0; // LockStep: advanceTo calls so far
+    bool advancing_ = false; // LockStep: an advanceTo is waiting for the jobs due
     bool running_ = false;
     bool stopping_ = false;
     std::thread thread_;

@@ -1,10 +1,12 @@
 #include "platform/ads/SdkThread.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace cb::ads {
@@ -61,6 +63,17 @@ TEST(SdkThread, LockStepRunsWhatIsDueOnItsThreadBeforeAdvanceReturns) {
     sdk.advanceTo(1.1);
     EXPECT_EQ(ran.back(), "0.5 after the frame it ran in");
     EXPECT_EQ(sdk.pending(), 0u);
+}
+
+TEST(SdkThread, LockStepRunsAJobPostedByTheFrameAtTheNextAdvanceNeverDuringTheFrame) {
+    SdkThread sdk(SdkThread::Mode::LockStep);
+    sdk.advanceTo(1.0);
+    std::atomic<int> ran{0};
+    sdk.post(0.0, [&] { ++ran; }); // due at once, posted while the frame runs
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(ran.load(), 0) << "the frame that posted it is still going";
+    sdk.advanceTo(1.0);
+    EXPECT_EQ(ran.load(), 1);
 }
 
 TEST(SdkThread, DestroyingDropsJobsNotYetRunAndReleasesWhatTheyHeld) {
