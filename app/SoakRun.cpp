@@ -25,6 +25,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // One launch: a fresh world as the command line asks, its seed moved on per launch.
 std::unique_ptr<World> launch(const AppOptions& options, uint64_t launchNumber, std::mt19937_64& random) {
     AppOptions launchOptions = options;
+    launchOptions.headless = true; // the ad network then keeps in step with the world's clock
     launchOptions.seed = options.seed.value_or(kDefaultSeed) + launchNumber;
     if (!options.adFillRate) launchOptions.adFillRate = std::uniform_real_distribution<double>(0, 1)(random);
     auto world = std::make_unique<World>(worldOptionsFor(launchOptions));
