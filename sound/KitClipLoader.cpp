@@ -2,6 +2,7 @@
 
 #include "assets/sounds/SoundKit.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/GameObject.h"
 
 void KitClipLoader::onStart() {
     cb::SoundKit::shared().makeAhead(clipName);
