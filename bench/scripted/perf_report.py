@@ -54,7 +54,9 @@ run it again to refresh this page. The run took {facts['seconds'] / 60:.0f} minu
 {quick}
 - Commit {m['commit']}, {m['date']}; {m['cpu']}, {m['cores']} cores; load average
   {m['load'][0]:.1f} / {m['load'][1]:.1f} / {m['load'][2]:.1f} (1 / 5 / 15 min) when the run ended.
-- Times are wall clock and grow with the machine's load. Beside each figure stands its
+- Times are wall clock (scene frames: processor time of the thread) and grow with the
+  machine's load; ratios of two times taken together hover around a goal under heavy load.
+  Beside each figure stands its
   instruction count under callgrind (the measured work alone, `bench/Measured.h`), which does
   not: compare those between runs to see a regression.
 - A frame here is the engine and the game logic of one frame, physics included, drawing
