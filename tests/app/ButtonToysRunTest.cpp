@@ -37,15 +37,6 @@ bool greenLit(const Picture& picture, Point p, int r = 12) {
     return false;
 }
 
-// The share of the pixels within r of p that differ clearly between two pictures.
-double changedAround(const Picture& a, const Picture& b, Point p, int r) {
-    int changed = 0;
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx)
-            if (colourDistance(a.at(int(p.x) + dx, int(p.y) + dy), b.at(int(p.x) + dx, int(p.y) + dy)) > 48) ++changed;
-    return double(changed) / double((2 * r + 1) * (2 * r + 1));
-}
-
 TEST(ButtonBoardRun, PushOnOffAndSpringyButtonsAnswerATapAHoldAndASlideOff) {
     ToyRun run("ButtonBoard");
     const Point push = run.at("PressBtn"), onOff = run.at("BottoneOff");

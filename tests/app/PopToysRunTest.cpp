@@ -19,15 +19,6 @@ int activeCount(const nlohmann::json& dump, const std::string& name) {
     return n;
 }
 
-// The share of the pixels within r of p that differ clearly between two pictures.
-double changedAround(const Picture& a, const Picture& b, Point p, int r) {
-    int changed = 0;
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx)
-            if (colourDistance(a.at(int(p.x) + dx, int(p.y) + dy), b.at(int(p.x) + dx, int(p.y) + dy)) > 48) ++changed;
-    return double(changed) / double((2 * r + 1) * (2 * r + 1));
-}
-
 // Finger k (1 or 2, in turn) taps `points` one every other frame from `first`.
 int tapWithTwoFingers(ToyRun& run, int first, const std::vector<Point>& points) {
     int frame = first;

@@ -19,6 +19,15 @@ struct Point {
     float x = 0, y = 0;
 };
 
+// The share of the pixels within r of p that differ clearly between two pictures.
+inline double changedAround(const Picture& a, const Picture& b, Point p, int r) {
+    int changed = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            if (colourDistance(a.at(int(p.x) + dx, int(p.y) + dy), b.at(int(p.x) + dx, int(p.y) + dy)) > 48) ++changed;
+    return double(changed) / double((2 * r + 1) * (2 * r + 1));
+}
+
 // One toy scene: its opening dump, an input script built from it, and the played run.
 class ToyRun {
 public:
