@@ -9,7 +9,7 @@ ParticleSystem& addBurst(GameObject& holder, const BurstLook& look) {
     effect.rateOverTime = 0;
     effect.bursts = {{0.0f, look.count}};
     effect.shape = ParticleSystem::Shape::Sphere;
-    effect.shapeRadius = 0.12f;
+    effect.shapeRadius = look.shapeRadius;
     effect.startSpeed = look.speed;
     effect.startLifetime = look.life;
     effect.startSize = look.size;

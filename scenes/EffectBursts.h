@@ -1,6 +1,7 @@
 #pragma once
-// A one-off burst of particles for short-lived hit effects (sparks, chips, shards): emitted all
-// at once from a small ball, in world space, fading out over their life. For scene builders.
+// A one-off burst of particles for short-lived hit effects (sparks, chips, shards, confetti):
+// emitted all at once from a small ball, in world space, fading out over their life. For scene
+// builders.
 #include <string>
 
 #include "platform/engine.h"
@@ -15,6 +16,7 @@ struct BurstLook {
     float gravity = 0;       // times 9.81 units/s^2 downwards
     float drag = 0;          // fraction of speed lost per second
     float endSizeScale = 1;  // size reached at the end of life
+    float shapeRadius = 0.12f; // of the ball the particles start in
 };
 
 ParticleSystem& addBurst(GameObject& holder, const BurstLook& look);

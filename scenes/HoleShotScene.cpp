@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Text.h"
 #include "scenes/BallToyParts.h"
 #include "scenes/BoardCameraFit.h"
+#include "scenes/EffectBursts.h"
 #include "scenes/PopToyParts.h"
 #include "scenes/ToyKit.h"
 #include "toys/physics/BallMovement.h"
@@ -93,22 +94,12 @@ Template holeTemplate() {
             }};
 }
 
+// Confetti thrown up out of the hole as the ball drops in, fading as it settles.
 Template sinkBurst() {
     return {"Sink Burst", [](GameObject& root) {
-                ParticleSystem& burst = root.addComponent<ParticleSystem>();
-                burst.looping = false;
-                burst.duration = 0.2f;
-                burst.rateOverTime = 0;
-                burst.bursts = {{0, 28}};
-                burst.shape = ParticleSystem::Shape::Sphere;
-                burst.shapeRadius = 0.2f;
-                burst.startSpeed = {1.5f, 3.5f};
-                burst.startLifetime = {0.4f, 0.8f};
-                burst.startSize = {0.1f, 0.2f};
-                burst.drag = 2.5f;
-                burst.endSizeScale = 0.3f;
-                burst.simulationSpace = ParticleSystem::Space::World;
-                burst.startColors.assign(ArtPalette::candy().begin(), ArtPalette::candy().end());
+                addBurst(root, {.count = 32, .speed = {1.5f, 3.5f}, .life = {0.45f, 0.85f}, .size = {0.18f, 0.32f},
+                                .drag = 2.5f, .endSizeScale = 0.5f, .shapeRadius = 0.2f})
+                    .startColors.assign(ArtPalette::candy().begin(), ArtPalette::candy().end());
             }};
 }
 
