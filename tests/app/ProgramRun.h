@@ -11,8 +11,9 @@
 #include <stb_image.h>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 namespace cb::testing {
 
@@ -29,29 +30,8 @@ inline std::string readText(const std::filesystem::path& path) {
     return text.str();
 }
 
-// A fresh, empty folder under the test temp folder for one test (or one suite), removed
-// with everything in it when the object goes. Named after the test and the process, so
-// test processes running side by side never share one.
-class TestFolder {
-public:
-    explicit TestFolder(const std::string& suite = "") {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : suite;
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = std::filesystem::path(::testing::TempDir()) / ("calmbox_" + name + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TestFolder() { std::filesystem::remove_all(path_); }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+// A fresh, empty folder for one test (or one suite), removed with everything in it.
+using TestFolder = test::TempFolder;
 
 // Runs `prefix calmbox arguments` in `folder` through the shell; arguments are shell words.
 // The program gets no audio device and the offscreen video driver (a prefix may change

@@ -1,10 +1,8 @@
 #include "shell/SoundsButton.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/ui.h"
@@ -12,6 +10,7 @@
 #include "shell/ShellIcons.h"
 #include "shell/ShellTemplates.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -43,10 +42,9 @@ struct Menu {
 
 class SoundsButtonTest : public ::testing::Test {
 protected:
-    void TearDown() override { std::remove(path.c_str()); }
     // A file of this test's own: tests run side by side, in other checkouts too.
-    const std::string path = ::testing::TempDir() + "sounds_button_prefs-" + std::to_string(::getpid()) + "-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+    const cb::test::TempFolder folder;
+    const std::string path = folder.file("prefs.json");
 };
 
 using Volumes = std::vector<float>;

@@ -1,10 +1,9 @@
 #include "soap/ShopManager.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "tests/soap/SoapTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -177,12 +176,8 @@ TEST_F(ShopTest, AddRewardAddsFiveHundredAndSaturatesAtTheLargestBalance) {
 }
 
 TEST(ShopRelaunchTest, UnlockedKnivesAndTheBalanceSurviveARelaunch) {
-    // One folder per process: other test programs may run this test at the same time.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("calmbox-shop-relaunch-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string prefs = (folder / "prefs.json").string();
+    const cb::test::TempFolder folder;
+    const std::string prefs = folder.file("prefs.json");
     int chosen = -1;
     {
         cb::TestWorld world({.prefsPath = prefs});
@@ -203,7 +198,6 @@ TEST(ShopRelaunchTest, UnlockedKnivesAndTheBalanceSurviveARelaunch) {
         EXPECT_EQ(s.shop->IsKnifeUnlocked(i), unlocked) << i;
         EXPECT_EQ(s.shop->buttons()[size_t(i)]->locked(), !unlocked) << i;
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 namespace cb {
 namespace {
 
@@ -150,14 +152,12 @@ TEST(InputScript, ABadWordIsQuotedShortAndEscaped) {
 }
 
 TEST(InputScript, RefusesAFolderAndAFileOverTheLimit) {
-    const std::string folder = ::testing::TempDir() + "/input_script_folder";
-    std::filesystem::create_directories(folder);
-    const InputScript::Result fromFolder = InputScript::load(folder);
+    const test::TempFolder folder;
+    const InputScript::Result fromFolder = InputScript::load(folder.path().string());
     ASSERT_FALSE(fromFolder);
     EXPECT_EQ(fromFolder.error->message, "it is a folder, not a script");
-    std::filesystem::remove(folder);
 
-    const std::string path = ::testing::TempDir() + "/input_script_large.txt";
+    const std::string path = folder.file("input_script_large.txt");
     const std::string line = "1 key Space\n";
     {
         std::ofstream out(path, std::ios::binary);
@@ -169,11 +169,11 @@ TEST(InputScript, RefusesAFolderAndAFileOverTheLimit) {
 
     std::filesystem::resize_file(path, InputScript::kMaxBytes - InputScript::kMaxBytes % line.size());
     EXPECT_TRUE(InputScript::load(path)) << "a script at the limit is read";
-    std::filesystem::remove(path);
 }
 
 TEST(InputScript, LoadsAFileAndReportsAMissingOne) {
-    const std::string path = ::testing::TempDir() + "/input_script_test.txt";
+    const test::TempFolder folder;
+    const std::string path = folder.file("input_script_test.txt");
     std::ofstream(path) << "3 key Space\n";
     const InputScript::Result loaded = InputScript::load(path);
     ASSERT_TRUE(loaded);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/Camera.h"
 #include "platform/engine/core/TestWorld.h"
+#include "tests/support/TempFolder.h"
 
 namespace cb {
 namespace {
@@ -157,12 +158,13 @@ TEST_F(SceneDumpTest, ListsTheSceneTimeAndEveryObjectKeptAndInactiveOnes) {
 
 TEST_F(SceneDumpTest, WritesJsonAndReportsAPathItCannotWrite) {
     openScene([](World& w) { w.createObject("Ball"); });
-    const std::string path = ::testing::TempDir() + "/scene_dump_test.json";
+    const test::TempFolder folder;
+    const std::string path = folder.file("scene_dump_test.json");
     ASSERT_TRUE(dump_.write(world_, path));
     std::ifstream in(path);
     EXPECT_EQ(nlohmann::json::parse(in)["objects"][0]["name"], "Ball");
 
-    const std::string unwritable = ::testing::TempDir() + "/no/such/folder/d.json";
+    const std::string unwritable = folder.file("no/such/folder/d.json");
     EXPECT_FALSE(dump_.write(world_, unwritable));
     EXPECT_TRUE(world_.logged("Cannot write the scene dump: " + unwritable));
 }

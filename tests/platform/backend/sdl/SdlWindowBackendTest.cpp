@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/backend/sdl/SdlHapticsBackend.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/prefs/PrefsStore.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/haptics/Haptics.h"
+#include "tests/support/TempFolder.h"
 
 namespace cb {
 namespace {
@@ -24,7 +24,6 @@ using namespace std::chrono_literals;
 class SdlWindowBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove(prefsPath_);
         world_ = std::make_unique<World>(WorldOptions{.prefsPath = prefsPath_.string(), .headless = false});
         backend_ = SdlWindowBackend::create(*world_, {.size = IVec2(180, 320), .mouseAsTouch = false});
         if (!backend_) GTEST_SKIP() << "no window with GL on this machine";
@@ -35,7 +34,6 @@ protected:
     void TearDown() override {
         backend_.reset();
         world_.reset();
-        std::filesystem::remove(prefsPath_);
     }
 
     Uint32 windowId() const { return SDL_GetWindowID(backend_->context().window()); }
@@ -73,8 +71,8 @@ protected:
         world_->stepFrame(backend_->nextFrameSeconds());
     }
 
-    std::filesystem::path prefsPath_ =
-        std::filesystem::path(::testing::TempDir()) / ("window_backend_prefs_" + std::to_string(::getpid()) + ".json");
+    const test::TempFolder folder_;
+    const std::filesystem::path prefsPath_ = folder_.path() / "prefs.json";
     std::unique_ptr<World> world_;
     std::unique_ptr<SdlWindowBackend> backend_;
 };

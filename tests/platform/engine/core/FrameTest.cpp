@@ -1,9 +1,8 @@
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/prefs/PrefsStore.h"
+#include "tests/support/TempFolder.h"
 
 using namespace cb;
 
@@ -60,10 +59,8 @@ struct PhaseSystem : EngineSystem {
 
 TEST(Frame, PhasesRunInTheWrittenOrder) {
     Journal j;
-    const auto prefsFile =
-        std::filesystem::path(::testing::TempDir()) / ("calmbox_frame_" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(prefsFile);
-    TestWorld world({.prefsPath = prefsFile.string()}, 0.02);
+    const test::TempFolder folder;
+    TestWorld world({.prefsPath = folder.file("prefs.json")}, 0.02);
     PhaseSystem& system = world.system<PhaseSystem>();
     system.j = &j;
     auto& p = world.createObject("P").addComponent<PhaseProbe>(j);
@@ -90,7 +87,6 @@ TEST(Frame, PhasesRunInTheWrittenOrder) {
     world.prefs().flush();
     EXPECT_EQ(world.prefs().writeStats().handedOver, handedOver + 1) << "a change came after the hand-over";
     world.prefs().flushAndWait();
-    std::filesystem::remove(prefsFile);
 }
 
 // A system made while the systems' phase runs joins from the next phase; no other system

@@ -1,5 +1,5 @@
 #pragma once
-// A private folder per test process (ctest runs tests in parallel) and small file and log helpers.
+// A private folder per test (ctest runs tests in parallel) and small file and log helpers.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,6 +17,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/prefs/PrefsCodec.h"
 #include "platform/engine/prefs/PrefsValues.h"
+#include "tests/support/TempFolder.h"
 
 namespace cb {
 
@@ -28,34 +27,6 @@ inline void PrintTo(const PrefsValues& values, std::ostream* out) { *out << Pref
 } // namespace cb
 
 namespace cb::test {
-
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "prefs";
-        path_ = std::filesystem::path(::testing::TempDir()) / ("calmbox-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-    std::set<std::string> names() const {
-        std::set<std::string> result;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) result.insert(entry.path().filename());
-        return result;
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline void writeText(const std::string& path, std::string_view text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;

@@ -1,6 +1,5 @@
 #include "platform/engine/render/RenderDevice.h"
 
-#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/base/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace cb {
 namespace {
@@ -240,7 +240,8 @@ TEST_P(RenderDeviceTest, ScreenshotFollowsResizeAndSavesAPng) {
     const Image image = draw([](RenderDevice&) {});
     EXPECT_EQ(image.width(), 40);
     EXPECT_EQ(image.height(), 24);
-    const std::string path = ::testing::TempDir() + "render-device-shot.png";
+    const test::TempFolder folder;
+    const std::string path = folder.file("render-device-shot.png");
     ASSERT_TRUE(device().saveScreenshot(path));
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -250,7 +251,6 @@ TEST_P(RenderDeviceTest, ScreenshotFollowsResizeAndSavesAPng) {
     EXPECT_NEAR(pixels[0], 0.1 * 255, 3);
     EXPECT_NEAR(pixels[2], 0.3 * 255, 3);
     stbi_image_free(pixels);
-    std::remove(path.c_str());
 }
 
 TEST_P(RenderDeviceTest, SubmissionsOutsideAFrameAreIgnored) {

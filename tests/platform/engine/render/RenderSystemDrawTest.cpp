@@ -9,6 +9,7 @@
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "tests/support/TempFolder.h"
 
 namespace cb {
 namespace {
@@ -109,13 +110,13 @@ TEST_F(RenderSystemDrawTest, OverlaysDrawOnTopAndScreenshotsAreTakenWhenAsked) {
     const auto overlay = system().addOverlay([](RenderDevice& d) {
         d.submitScreenQuad({0, 0, 32, 64}, {0, 0, 1, 1}, {}, Color(0, 0, 0, 1));
     });
-    const std::string path = ::testing::TempDir() + "render-system-shot.png";
+    const test::TempFolder folder;
+    const std::string path = folder.file("render-system-shot.png");
     system().requestScreenshot(path);
     world_->step();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     EXPECT_NE(file, nullptr);
     if (file) std::fclose(file);
-    std::remove(path.c_str());
     const Image frame = system().screenshot();
     EXPECT_TRUE(near(frame.pixel(16, 32), Color(0, 0, 0)));
     EXPECT_TRUE(near(frame.pixel(48, 32), Color(1, 1, 1)));
