@@ -1,6 +1,7 @@
 // Panels that cover a toy own the touches that land on them: a finger on the open settings
 // dialog pops no bubble underneath, while its own buttons still work, and the panel draws
 // above the gear button and the banner.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
@@ -36,7 +37,21 @@ protected:
         bubble = &board->PopitsParent->child(0)->gameObject();
         dialog = &world.find("Setting Canvas")->transform().find("Setting Dialog")->gameObject();
     }
-    Vec2 bubbleOnScreen() const { return Vec2(Camera::main(world)->worldToScreenPoint(bubble->transform().position())); }
+    Vec2 onScreen(const GameObject& object) const {
+        return Vec2(Camera::main(world)->worldToScreenPoint(object.transform().position()));
+    }
+    Vec2 bubbleOnScreen() const { return onScreen(*bubble); }
+    // Bubbles the open dialog leaves uncovered, farthest from it first.
+    std::vector<GameObject*> uncoveredBubbles() const {
+        const Rect covered = ui::RectTransform::of(*dialog).screenRect();
+        std::vector<GameObject*> out;
+        for (Transform* child : board->PopitsParent->children())
+            if (!covered.contains(onScreen(child->gameObject()))) out.push_back(&child->gameObject());
+        std::sort(out.begin(), out.end(), [&](GameObject* a, GameObject* b) {
+            return glm::distance(onScreen(*a), covered.center()) > glm::distance(onScreen(*b), covered.center());
+        });
+        return out;
+    }
     // Opens the gear's dialog and moves it over the bubble, as on a small screen.
     void openDialogOverTheBubble() {
         UI_SettingController::Instance->LoadSettingButton(*dialog);
@@ -68,6 +83,34 @@ TEST_F(ModalTouchTest, AFingerOnTheOpenDialogPopsNothingUnderneath) {
     world.touch(3, bubbleOnScreen());
     world.step();
     EXPECT_FALSE(bubble->activeSelf());
+}
+
+// The pointer and every finger of one frame are judged each at its own point: only what lands
+// on the dialog is hidden from the game.
+TEST_F(ModalTouchTest, InOneFrameOnlyThePointsOnTheDialogAreHidden) {
+    openDialogOverTheBubble();
+    const std::vector<GameObject*> open = uncoveredBubbles();
+    ASSERT_GE(open.size(), 3u);
+    const Input& input = world.input();
+
+    world.input().pointerDown(onScreen(*open[0]));
+    world.touch(1, bubbleOnScreen());
+    world.touch(2, onScreen(*open[1]));
+    world.step();
+    EXPECT_TRUE(input.pointerPressedThisFrame()) << "the pointer beside the dialog was hidden";
+    EXPECT_TRUE(bubble->activeSelf()) << "a finger on the dialog reached the board";
+    EXPECT_FALSE(open[1]->activeSelf()) << "a finger beside the dialog was hidden";
+    world.input().pointerUp(onScreen(*open[0]));
+    world.lift(1);
+    world.lift(2);
+    world.step();
+
+    world.input().pointerDown(bubbleOnScreen());
+    world.touch(3, onScreen(*open[2]));
+    world.step();
+    EXPECT_FALSE(input.pointerPressedThisFrame()) << "the pointer on the dialog reached the game";
+    EXPECT_FALSE(open[2]->activeSelf()) << "a finger beside the dialog was hidden";
+    EXPECT_EQ(board->count, 2);
 }
 
 TEST_F(ModalTouchTest, TheDialogsOwnButtonsStillAnswerTheMouse) {

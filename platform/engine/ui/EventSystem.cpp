@@ -13,12 +13,26 @@
 
 namespace cb::ui {
 
-void EventSystem::visitHits(Vec2 screenPoint, const HitVisitor& visit) const {
+namespace {
+// Graphics outside the RectMasks above them are not hit.
+bool hitsAt(const Rect& area, const GroupState& group, Vec2 screenPoint) {
+    return area.contains(screenPoint) && (!group.clip || group.clip->contains(screenPoint));
+}
+} // namespace
+
+void EventSystem::visitTargets(const TargetVisitor& visit) const {
     world().system<CanvasRegistry>().visitInDrawOrder([&](GameObject& object, const GroupState& group) {
-        if (!group.blocksRaycasts || (group.clip && !group.clip->contains(screenPoint))) return;
+        if (!group.blocksRaycasts) return;
         object.forEachComponent<Graphic>([&](Graphic& g) {
-            if (g.isActiveAndEnabled() && g.raycastTarget && g.hitTest(screenPoint)) visit(object, g);
+            if (!g.isActiveAndEnabled() || !g.raycastTarget) return;
+            if (const RectTransform* rect = g.rectTransform()) visit(object, g, rect->screenRect(), group);
         });
+    });
+}
+
+void EventSystem::visitHits(Vec2 screenPoint, const HitVisitor& visit) const {
+    visitTargets([&](GameObject& object, Graphic& g, const Rect& area, const GroupState& group) {
+        if (hitsAt(area, group, screenPoint)) visit(object, g);
     });
 }
 
@@ -31,26 +45,44 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screenPoint) const {
     return hits;
 }
 
-bool EventSystem::onModal(Vec2 screenPoint) const {
-    const GameObject* hit = topmostHit(screenPoint);
-    return hit && Modal::covers(*hit);
+void EventSystem::addModal(Modal& modal) {
+    if (std::find(modals_.begin(), modals_.end(), &modal) == modals_.end()) modals_.emplace_back(modal);
+}
+
+void EventSystem::removeModal(Modal& modal) {
+    std::erase_if(modals_, [&](const Ref<Modal>& m) { return !m || m.get() == &modal; });
+}
+
+bool EventSystem::anyModalOpen() const {
+    return std::any_of(modals_.begin(), modals_.end(), [](const Ref<Modal>& m) { return m && m->isActiveAndEnabled(); });
 }
 
 void EventSystem::hideWhatLandsOnModals() {
     Input& input = world().input();
-    // Without an open modal nothing lands on one: the hit tests (a walk of every canvas per
-    // touch) are skipped.
-    const bool anyModal = world().findObjectOfType<Modal>() != nullptr;
-    const auto landsOnModal = [&](Vec2 point) { return anyModal && onModal(point); };
-    const Vec2 p = input.pointerPosition();
-    if (input.pointerPressedThisFrame()) pressBeganOnModal_ = landsOnModal(p);
     const bool pointerActive = input.pointerPressedThisFrame() || input.pointerHeld() || input.pointerReleasedThisFrame();
-    const bool released = input.pointerReleasedThisFrame();
-    if (pointerActive && (pressBeganOnModal_ || landsOnModal(p))) input.hidePointerThisFrame();
-    if (released) pressBeganOnModal_ = false;
+    modalProbes_.clear();
+    if (pointerActive) modalProbes_.push_back(input.pointerPosition());
+    for (const Touch& touch : input.touches()) modalProbes_.push_back(touch.position);
+    // Without an open modal nothing lands on one and the walk is skipped.
+    if (anyModalOpen()) {
+        topmostHits(modalProbes_, modalProbeHits_);
+    } else {
+        modalProbeHits_.assign(modalProbes_.size(), nullptr);
+    }
+    const auto onModal = [this](size_t probe) {
+        const GameObject* hit = modalProbeHits_[probe];
+        return hit && Modal::covers(*hit);
+    };
+    size_t probe = 0;
+    if (pointerActive) {
+        const bool pointerOnModal = onModal(probe++);
+        if (input.pointerPressedThisFrame()) pressBeganOnModal_ = pointerOnModal;
+        if (pressBeganOnModal_ || pointerOnModal) input.hidePointerThisFrame();
+    }
+    if (input.pointerReleasedThisFrame()) pressBeganOnModal_ = false;
     covered_.clear();
     for (const Touch& touch : input.touches())
-        if (landsOnModal(touch.position)) covered_.push_back(touch.fingerId);
+        if (onModal(probe++)) covered_.push_back(touch.fingerId);
     for (int finger : covered_) input.consumeTouch(finger);
 }
 
@@ -112,6 +144,14 @@ GameObject* EventSystem::topmostHit(Vec2 screenPoint) const {
     GameObject* topmost = nullptr; // the last hit in drawing order
     visitHits(screenPoint, [&topmost](GameObject& object, Graphic&) { topmost = &object; });
     return topmost;
+}
+
+void EventSystem::topmostHits(std::span<const Vec2> points, std::vector<GameObject*>& hits) const {
+    hits.assign(points.size(), nullptr); // each the last hit in drawing order
+    visitTargets([&](GameObject& object, Graphic&, const Rect& area, const GroupState& group) {
+        for (size_t i = 0; i < points.size(); ++i)
+            if (hitsAt(area, group, points[i])) hits[i] = &object;
+    });
 }
 
 Selectable* EventSystem::controlAt(Vec2 screenPoint) const {

@@ -17,6 +17,7 @@
 // An engine system (World::system<EventSystem>()), brought up by the first canvas or
 // control. Main thread only; results hold Refs and are meant for use within the frame.
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/base/Math.h"
@@ -29,7 +30,9 @@ class GameObject;
 
 namespace cb::ui {
 
+struct GroupState;
 class Graphic;
+class Modal;
 class ScrollView;
 class Selectable;
 
@@ -53,6 +56,10 @@ public:
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void setSelectedGameObject(GameObject* object) { selected_ = object; }
 
+    // Called by Modal as it is enabled and disabled.
+    void addModal(Modal& modal);
+    void removeModal(Modal& modal);
+
     int order() const override { return -100; }
     void pointerEvents() override;
 
@@ -62,12 +69,20 @@ private:
     void release(Vec2 screenPoint);
     // Releases the pressed control without a click (a scroll took the press over).
     void letGo(Vec2 screenPoint);
+    // Every graphic a ray cast can hit anywhere (a ray-cast target, active and enabled, not under
+    // a canvas group that stops ray casts), in drawing order (bottom first), with its screen
+    // rectangle and the canvas-group state over it.
+    using TargetVisitor = std::function<void(GameObject&, Graphic&, const Rect& area, const GroupState&)>;
+    void visitTargets(const TargetVisitor& visit) const;
     // Every graphic raycastAll would list, in drawing order (bottom first), without a list.
     using HitVisitor = std::function<void(GameObject&, Graphic&)>;
     void visitHits(Vec2 screenPoint, const HitVisitor& visit) const;
     GameObject* topmostHit(Vec2 screenPoint) const;
+    // The topmost hit at each of `points` (nullptr where nothing is hit) into `hits`, from one
+    // walk of the canvases however many points there are.
+    void topmostHits(std::span<const Vec2> points, std::vector<GameObject*>& hits) const;
     Selectable* controlAt(Vec2 screenPoint) const;
-    bool onModal(Vec2 screenPoint) const;
+    bool anyModalOpen() const;
     void hideWhatLandsOnModals();
 
     Ref<Selectable> pressed_;
@@ -75,7 +90,12 @@ private:
     Ref<GameObject> selected_;
     Vec2 lastPointer_{0.0f};
     bool pressBeganOnModal_ = false;
-    std::vector<int> covered_; // fingers on a modal this frame, a buffer kept from frame to frame
+    std::vector<Ref<Modal>> modals_; // the enabled ones
+    // Buffers kept from frame to frame: the points tested against the modals this frame (the
+    // pointer while pressed, then every touch), their topmost hits, and the fingers on a modal.
+    std::vector<Vec2> modalProbes_;
+    std::vector<GameObject*> modalProbeHits_;
+    std::vector<int> covered_;
 };
 
 } // namespace cb::ui

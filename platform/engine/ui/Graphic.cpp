@@ -9,9 +9,4 @@ void Graphic::onCreate() { RectTransform::of(gameObject()); }
 
 RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
 
-bool Graphic::hitTest(Vec2 screenPoint) const {
-    const RectTransform* rect = rectTransform();
-    return rect && rect->screenRect().contains(screenPoint);
-}
-
 } // namespace cb::ui

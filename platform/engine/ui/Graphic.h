@@ -29,8 +29,6 @@ public:
 
     // Called by the UI render system, in drawing order.
     virtual void draw(UiDrawList& out, const GraphicDrawContext& context) = 0;
-    // Whether a ray cast at this screen point hits the graphic's rectangle.
-    bool hitTest(Vec2 screenPoint) const;
 };
 
 } // namespace cb::ui

@@ -1,7 +1,9 @@
 #include "platform/engine/ui/Modal.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/World.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
 
 namespace cb::ui {
 
@@ -18,5 +20,9 @@ bool Modal::covers(const GameObject& object) {
     const Modal* modal = object.getComponentInParent<Modal>();
     return modal && modal->isActiveAndEnabled();
 }
+
+void Modal::onEnable() { world().system<EventSystem>().addModal(*this); }
+
+void Modal::onDisable() { world().system<EventSystem>().removeModal(*this); }
 
 } // namespace cb::ui

@@ -19,6 +19,9 @@ public:
 
     // Whether `object` lies on an active, enabled modal.
     static bool covers(const GameObject& object);
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace cb::ui
