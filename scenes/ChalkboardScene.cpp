@@ -16,15 +16,23 @@ namespace cb {
 namespace {
 
 // The scene is laid out in points of a 540 x 960 portrait screen (world y is the height on
-// screen): the tool bar's heights, 115 lowered and 165 raised, sit on the ledge under the board.
+// screen): the tool bar's heights, 115 lowered and 165 raised, sit on the ledge, which meets
+// the bottom of the board's frame.
 constexpr Vec2 kBoardSize{470, 520};
-constexpr Vec2 kBoardCentre{0, 570};
+constexpr Vec2 kBoardCentre{0, 515};
 constexpr float kToolScale = 60; // a tool's own unit, in points
 const std::vector<Color> kChalkColours = {Color::fromHex(0xf4f1ea), Color::fromHex(0xffd93d), Color::fromHex(0xff8fb1),
                                           Color::fromHex(0x6fd3ff)};
 
-CameraPreset pointsCamera() {
-    return {.orthographic = true, .size = 480, .position = {0, 480, -45}, .target = {0, 480, 0}};
+// The board in its frame and the ledge under it, with the tool bar, kept inside every screen;
+// the camera stands in front of the tool bar, which lies nearer to it than the board.
+constexpr Vec2 kSceneSize{540, 730};
+constexpr Vec2 kSceneCentre{0, 430};
+
+CameraPreset boardCamera() {
+    CameraPreset preset = CameraPreset::boardFit(kSceneSize, kSceneCentre);
+    preset.position.z = -45;
+    return preset;
 }
 
 void addFrame(World& world) {
@@ -126,7 +134,7 @@ GameObject& addBarItem(World& world, ChalkEraserSelection& bar, int index) {
 } // namespace
 
 void buildChalkboardScene(World& world) {
-    addToyKit(world, {.camera = pointsCamera(), .clearColor = Color::fromHex(0xe9e2d6), .background = false,
+    addToyKit(world, {.camera = boardCamera(), .clearColor = Color::fromHex(0xe9e2d6), .background = false,
                       .veskSounds = {"Chalk"}});
     addUprightPaintSurface(world, "sketchPaper", kBoardSize, kBoardCentre,
                            slateImage(IVec2(kBoardSize)), lookMaterial("Slate", Color(1, 1, 1, 1), ArtPalette::chalkLook));

@@ -93,7 +93,7 @@ void addBoard(World& world) {
 } // namespace
 
 void buildCrankGearsScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::table({0, 2.9f, -16.2f}, {0, -0.9f, 0}, 44), .sounds = {"spinner"}});
+    addToyKit(world, {.camera = CameraPreset::tableFit({0, 2.9f, -16.2f}, {0, -0.9f, 0}, 44), .sounds = {"spinner"}});
     addBoard(world);
     // The detector stands before the crank, so a press on it arms the drag in the same frame.
     world.createObject("Crank Press").addComponent<ClickCrankActive>();

@@ -9,7 +9,6 @@
 #include "scenes/DiamondPressArt.h"
 #include "scenes/PopToyParts.h"
 #include "scenes/ShellUi.h"
-#include "scenes/TableCameraFit.h"
 #include "scenes/ToyKit.h"
 #include "scenes/ToyMaterials.h"
 #include "sound/SoundManager_vesk.h"
@@ -131,10 +130,9 @@ GameObject& addPressButton(World& world, DiamondBreakerManager& manager) {
 } // namespace
 
 void buildDiamondPressScene(World& world) {
-    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::table({0, 17.2f, -29}, {0, 13.8f, kBedZ}, 50),
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit({0, 17.2f, -29}, {0, 13.8f, kBedZ}, 50),
                                          .veskSounds = {"spawndiamond", "hitdiamond", "presshiss"}});
     if (kit.veskSounds) kit.veskSounds->gameObject().addComponent<ClipTakes>();
-    kit.camera->gameObject().addComponent<TableCameraFit>().fieldOfView = kit.camera->fieldOfView;
     kit.camera->gameObject().addComponent<CameraShake>();
     addTray(world);
     addFrame(world);

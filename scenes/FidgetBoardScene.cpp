@@ -49,7 +49,7 @@ void addPushButtons(World& world, Transform& board) {
 } // namespace
 
 void buildFidgetBoardScene(World& world) {
-    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::table({0, 4.6f, -16.5f}, {0, -0.3f, 0}, 46),
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit({0, 4.6f, -16.5f}, {0, -0.3f, 0}, 46),
                                          .sounds = {"switch", "button", "shake"}});
     if (kit.sounds) kit.sounds->gameObject().addComponent<ClipTakes>();
     GameObject& board = world.createObject("FidgetBoard");

@@ -107,7 +107,7 @@ void addStopButton(World& world, FidgetSpinner& spinner) {
 } // namespace
 
 void buildFidgetSpinnerScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::table(kPin + Vec3(0, 4.2f, -9.6f), kPin + Vec3(0, -0.9f, 0), 50),
+    addToyKit(world, {.camera = CameraPreset::tableFit(kPin + Vec3(0, 4.2f, -9.6f), kPin + Vec3(0, -0.9f, 0), 50),
                       .sounds = {"spinner", "button"}});
     FidgetSpinner& spinner = addSpinner(world);
     addStopButton(world, spinner);

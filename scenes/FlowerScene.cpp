@@ -85,7 +85,7 @@ Transform& addHead(World& world) {
 } // namespace
 
 void buildFlowerScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::table({0, 1.6f, -9}, {0, 0.3f, 0}, 50), .sounds = {"pop"}});
+    addToyKit(world, {.camera = CameraPreset::tableFit({0, 1.6f, -9}, {0, 0.3f, 0}, 50), .sounds = {"pop"}});
     addStem(world);
     Transform& head = addHead(world);
     FlowerLoverTest& flower = world.createObject("FlowerLoverTest").addComponent<FlowerLoverTest>();

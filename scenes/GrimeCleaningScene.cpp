@@ -63,7 +63,7 @@ void addReplayButton(GameObject& canvas, GassStationHitCleaner& cleaner) {
 } // namespace
 
 void buildGrimeCleaningScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::table({0, 12.5f, -2.2f}, {0, 0, 0.2f}, 45),
+    addToyKit(world, {.camera = CameraPreset::tableFit({0, 12.5f, -2.2f}, {0, 0, 0.2f}, 45),
                       .veskSounds = {"durtcleaner"}});
     addPaintSurface(world, "Panel", kPanelSize, Vec3(0), nullptr, panelMaterial());
     auto grime = lookMaterial("Grime", Color(1, 1, 1, 1), MaterialLook{0.05f, 0.02f, 0.0f});

@@ -11,7 +11,6 @@
 #include "scenes/HammerNailsArt.h"
 #include "scenes/PopToyParts.h"
 #include "scenes/ShellUi.h"
-#include "scenes/TableCameraFit.h"
 #include "scenes/ToyKit.h"
 #include "sound/SoundManager_vesk.h"
 #include "toys/buttons/ClipTakes.h"
@@ -127,10 +126,9 @@ void addNewSetButton(World& world, HammerHitManager& manager) {
 } // namespace
 
 void buildHammerNailsScene(World& world) {
-    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::table({0, kBoardTop + 18.5f, -11.5f}, {0, kBoardTop, -0.6f}, 50),
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit({0, kBoardTop + 18.5f, -11.5f}, {0, kBoardTop, -0.6f}, 50),
                                          .veskSounds = {"hammernailhit", "hammerwoodhit"}});
     if (kit.veskSounds) kit.veskSounds->gameObject().addComponent<ClipTakes>();
-    kit.camera->gameObject().addComponent<TableCameraFit>().fieldOfView = kit.camera->fieldOfView;
     addBoard(world);
     HammerHitManager& manager = world.createObject("HammerHitManager").addComponent<HammerHitManager>();
     manager.nailsetsArr = addNailSets(world);

@@ -123,9 +123,9 @@ void addHand(World& world) {
 }
 
 void addTable(World& world) {
-    addLookPart(world, "Table", nullptr, MeshKit::roundedBox({14, 0.4f, 18}, 0.15f, 2), kTable, ArtPalette::wood)
+    addLookPart(world, "Table", nullptr, MeshKit::roundedBox({16, 0.4f, 28}, 0.15f, 2), kTable, ArtPalette::wood)
         .transform()
-        .setLocalPosition({0, -0.2f, -5});
+        .setLocalPosition({0, -0.2f, -8});
 }
 
 // A part of the brush leaning back from the tip (the brush's origin) along its own axis.
@@ -180,7 +180,7 @@ void addColourButtons(World& world, BrushPaintMovement& brush) {
 } // namespace
 
 void buildNailPaintingScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::table({0.2f, 16.5f, -10.2f}, {0.2f, 0, -6.6f}, 42),
+    addToyKit(world, {.camera = CameraPreset::tableFit({0.2f, 16.5f, -10.2f}, {0.2f, 0, -6.6f}, 42),
                       .clearColor = kTable,
                       .background = false,
                       .veskSounds = {"dip", "dipPaint"}});

@@ -115,7 +115,7 @@ SelectableDial& addHandle(World& world, const std::string& name, const char* tag
 } // namespace
 
 void buildNutBoltScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::table({0, 3.3f, -15.6f}, {0, -0.45f, 0}, 44)});
+    addToyKit(world, {.camera = CameraPreset::tableFit({0, 3.3f, -15.6f}, {0, -0.45f, 0}, 44)});
     addBolt(world);
     Nut& nut = world.createObject("Nut Coupling").addComponent<Nut>();
     nut.offset = kLinkRatio;

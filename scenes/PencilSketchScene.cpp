@@ -5,6 +5,7 @@
 #include "assets/art/ArtCache.h"
 #include "assets/art/ArtPalette.h"
 #include "assets/art/ImagePainter.h"
+#include "assets/art/SpriteKit.h"
 #include "platform/engine.h"
 #include "platform/painting.h"
 #include "scenes/PaintSurfaceArt.h"
@@ -54,7 +55,7 @@ SpritePtr pencilSprite() {
 // out of it along local y; the drawing faces the camera again.
 GameObject& addPencil(World& world, PencilSketchcontroller& sketch) {
     GameObject& pencil = world.createObject("Pencil");
-    pencil.transform().setPosition({1.2f, -1.5f, 0});
+    pencil.transform().setPosition({0.2f, -2.2f, 0});
     pencil.transform().setEulerAngles({-90, 0, 0});
     GameObject& look = world.createObject("Pencil Drawing", &pencil.transform());
     look.transform().setLocalPosition({0, 0.3f, 0});
@@ -74,13 +75,24 @@ GameObject& addPencil(World& world, PencilSketchcontroller& sketch) {
     return pencil;
 }
 
+// The sheet's soft shadow on the desk, down and to the right of it.
+void addPaperShadow(World& world) {
+    constexpr float kPixelsPerUnit = 40;
+    GameObject& shadow = world.createObject("Paper Shadow");
+    shadow.transform().setPosition({0.18f, -0.24f, 0.2f});
+    SpriteRenderer& renderer = shadow.addComponent<SpriteRenderer>();
+    renderer.sprite = std::make_shared<Sprite>(SpriteKit::softShadow(IVec2(kPaperSize * kPixelsPerUnit), 4, 16, 0.3f, kPixelsPerUnit));
+    renderer.sortingOrder = -1;
+}
+
 } // namespace
 
 void buildPencilSketchScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::board(7.0f, Vec2(0, 0.2f)), .clearColor = Color::fromHex(0xd9b98f),
+    addToyKit(world, {.camera = CameraPreset::boardFit(kPaperSize + Vec2(0.4f)), .clearColor = Color::fromHex(0xd9b98f),
                       .veskSounds = {"pencilsound"}});
+    addPaperShadow(world);
     addUprightPaintSurface(world, "sketchPaper", kPaperSize, Vec2(0, 0), paperImage({608, 816}),
-                           lookMaterial("Paper", Color(1, 1, 1, 1), ArtPalette::paperLook));
+                           lookMaterial("Paper", Color(0.97f, 0.94f, 0.88f, 1), ArtPalette::paperLook));
     PencilSketchcontroller& sketch = world.createObject("Sketch").addComponent<PencilSketchcontroller>();
     addPencil(world, sketch);
 }

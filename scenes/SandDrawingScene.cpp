@@ -108,7 +108,7 @@ void addWaterButton(GameObject& canvas, SandHitController& sand) {
 } // namespace
 
 void buildSandDrawingScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::table({0, 12.5f, -2.2f}, {0, 0, 0.2f}, 45),
+    addToyKit(world, {.camera = CameraPreset::tableFit({0, 12.5f, -2.2f}, {0, 0, 0.2f}, 45),
                       .veskSounds = {"sanddrag", "watercome"}});
     PaintSurface sand = addPaintSurface(world, "sand", kSandSize, Vec3(0), sandImage(512),
                                         lookMaterial("Sand", Color(0.8f, 0.74f, 0.68f), MaterialLook{0.05f, 0.03f, 0.05f}));

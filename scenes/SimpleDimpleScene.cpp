@@ -71,7 +71,7 @@ void addBoard(World& world) {
 
 void buildSimpleDimpleScene(World& world) {
     // Seen from a little below, so the domes stand out of the board; wide enough for 20:9.
-    addToyKit(world, {.camera = CameraPreset::table({0, -4.2f, -11}, {0, -0.4f, 0}, 60), .veskSounds = {"pop"}});
+    addToyKit(world, {.camera = CameraPreset::tableFit({0, -4.2f, -11}, {0, -0.4f, 0}, 60), .veskSounds = {"pop"}});
     addBoard(world);
 }
 

@@ -111,7 +111,7 @@ void addTabs(World& world, const std::vector<Ref<GameObject>>& toys) {
 
 void buildSwipeSpinScene(World& world) {
     // Seen from the far side of the pin point, so that every spin follows the swipe.
-    addToyKit(world, {.camera = CameraPreset::table(kPin + Vec3(0, 3.2f, 10.5f), kPin + Vec3(0, -0.8f, 0), 50),
+    addToyKit(world, {.camera = CameraPreset::tableFit(kPin + Vec3(0, 3.2f, 10.5f), kPin + Vec3(0, -0.8f, 0), 50),
                       .sounds = {"spinner"}});
     // The key light keeps coming from the upper left of the screen, seen from this side.
     LightSetup& light = world.system<RenderSystem>().light();

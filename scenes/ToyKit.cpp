@@ -4,6 +4,7 @@
 #include "assets/art/ArtPalette.h"
 #include "platform/engine/render/Material.h"
 #include "scenes/BoardCameraFit.h"
+#include "scenes/TableCameraFit.h"
 #include "scenes/ToyHomeButton.h"
 #include "shell/BackgroundManager.h"
 #include "shell/ShellTemplates.h"
@@ -30,6 +31,13 @@ void fitToScreen(World& world, Camera& camera, const CameraPreset& preset) {
     fit.centre = centre;
 }
 
+// Widened at once, so the background is sized for the fitted view, and then whenever the screen changes.
+void keepTableWidth(World& world, Camera& camera, float fieldOfView) {
+    const Vec2 screen(world.screenSize());
+    camera.fieldOfView = TableCameraFit::fittedFieldOfView(fieldOfView, screen.x / std::max(screen.y, 1.0f));
+    camera.gameObject().addComponent<TableCameraFit>().fieldOfView = fieldOfView;
+}
+
 Camera& addCamera(World& world, const CameraPreset& preset, Color clearColor) {
     GameObject& object = world.createObject("Main Camera");
     object.setTag("MainCamera");
@@ -43,6 +51,7 @@ Camera& addCamera(World& world, const CameraPreset& preset, Color clearColor) {
         camera.fieldOfView = preset.size;
     camera.backgroundColor = clearColor;
     if (preset.fitSize != Vec2(0)) fitToScreen(world, camera, preset);
+    if (!preset.orthographic && preset.keepWidth) keepTableWidth(world, camera, preset.size);
     return camera;
 }
 
@@ -84,6 +93,12 @@ CameraPreset CameraPreset::boardFit(Vec2 size, Vec2 centre) {
 
 CameraPreset CameraPreset::table(Vec3 eye, Vec3 target, float fieldOfView) {
     return {.orthographic = false, .size = fieldOfView, .position = eye, .target = target};
+}
+
+CameraPreset CameraPreset::tableFit(Vec3 eye, Vec3 target, float fieldOfView) {
+    CameraPreset preset = table(eye, target, fieldOfView);
+    preset.keepWidth = true;
+    return preset;
 }
 
 ToyKit addToyKit(World& world, const ToyKitOptions& options) {

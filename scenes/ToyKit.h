@@ -10,8 +10,8 @@
 //
 // What every toy scene gets from it:
 // - "Main Camera", tagged "MainCamera", from a preset: `board` (orthographic, a flat toy seen
-//   face on in the plane z = 0), `boardFit` (the same, sized to the screen) or `table` (perspective, looking down at a 3D toy on a table
-//   around the origin).
+//   face on in the plane z = 0), `boardFit` (the same, sized to the screen), `table` (perspective, looking down at a 3D toy on a table
+//   around the origin) or `tableFit` (the same, as wide on every portrait screen as on 9:16).
 // - "Background": the shell's tinted plane, far behind the toy and facing the camera.
 // - The sound libraries "SoundManager" and "SoundManager_vesk", filled by name from the
 //   game's sound kit, for the names given.
@@ -50,6 +50,7 @@ struct CameraPreset {
     Vec3 position{0, 0, -10};
     Vec3 target{0, 0, 0};
     Vec2 fitSize{0}; // board cameras: a toy of this size is kept inside every screen (BoardCameraFit)
+    bool keepWidth = false; // table cameras: the field of view widens on screens narrower than 9:16 (TableCameraFit)
 
     // A flat toy in the plane z = 0, seen face on: `halfHeight` world units above and below
     // `centre` fill the screen's height.
@@ -59,6 +60,9 @@ struct CameraPreset {
     static CameraPreset boardFit(Vec2 size, Vec2 centre = Vec2(0));
     // A toy on a table around `target`, seen from `eye` (above and in front of it).
     static CameraPreset table(Vec3 eye = {0, 7, -8}, Vec3 target = {0, 0, 0}, float fieldOfView = 50);
+    // A table camera that shows on every portrait screen, up to 20:9, the width it shows on 9:16
+    // (`fieldOfView` is the vertical one there and on wider screens).
+    static CameraPreset tableFit(Vec3 eye = {0, 7, -8}, Vec3 target = {0, 0, 0}, float fieldOfView = 50);
 };
 
 struct ToyKitOptions {

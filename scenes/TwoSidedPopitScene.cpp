@@ -116,7 +116,7 @@ void addColourButton(World& world, TwoSidedBlendShapes& toy) {
 
 void buildTwoSidedPopitScene(World& world) {
     // Face on and a little from above; wide enough for the board on a 20:9 screen.
-    addToyKit(world, {.camera = CameraPreset::table({0, 2.4f, -17}, {0, -0.6f, 0}, 53), .sounds = {"pop"}});
+    addToyKit(world, {.camera = CameraPreset::tableFit({0, 2.4f, -17}, {0, -0.6f, 0}, 53), .sounds = {"pop"}});
     addColourButton(world, addBoard(world));
 }
 

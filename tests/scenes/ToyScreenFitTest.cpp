@@ -1,0 +1,61 @@
+// The toys a player touches stay whole on screen: on a 9:16 phone, a 20:9 phone and a 3:4
+// tablet, every corner of the drawn pieces that make the toy (the surface drawn on, the
+// tray the balls roll in, the panel the switches sit on) lies inside the screen.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/engine/core/TestWorld.h"
+#include "scenes/SceneList.h"
+
+namespace cb {
+namespace {
+
+struct Piece {
+    const char* scene;
+    const char* object;
+};
+
+const Piece kPieces[] = {
+    {"PencilSketch", "sketchPaper"}, {"Chalkboard", "sketchPaper"}, {"Chalkboard", "Ledge"},
+    {"GrimeCleaning", "Durt"},       {"SilverBalls", "Wall Left"},  {"SilverBalls", "Wall Right"},
+    {"FidgetBoard", "Board"},        {"CrankGears", "Board"},       {"NutBolt", "Shaft"},
+};
+
+// The eight corners of a mesh's own box, in the world.
+std::array<Vec3, 8> corners(const Bounds& box, const Transform& transform) {
+    std::array<Vec3, 8> points;
+    for (int i = 0; i < 8; ++i)
+        points[size_t(i)] = transform.transformPoint(
+            {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z});
+    return points;
+}
+
+TEST(ToyScreenFitTest, EveryCornerOfEachToyIsOnScreenFromNineBySixteenToTwentyByNineAndOnTablets) {
+    for (const IVec2 screen : {IVec2(540, 960), IVec2(720, 1600), IVec2(1080, 2400), IVec2(1536, 2048)})
+        for (const Piece& piece : kPieces) {
+            SCOPED_TRACE(std::string(piece.scene) + "/" + piece.object + " at " + std::to_string(screen.x) + "x" +
+                         std::to_string(screen.y));
+            TestWorld world;
+            world.setScreenSize(screen);
+            registerScenes(world);
+            ASSERT_GE(world.sceneIndex(piece.scene), 0);
+            world.openScene(world.sceneIndex(piece.scene));
+            world.step(2);
+            const Camera* camera = Camera::main(world);
+            ASSERT_NE(camera, nullptr);
+            const GameObject* object = world.find(piece.object);
+            ASSERT_NE(object, nullptr);
+            const MeshFilter* drawn = object->getComponent<MeshFilter>();
+            ASSERT_TRUE(drawn && drawn->sharedMesh);
+            for (const Vec3 corner : corners(drawn->sharedMesh->bounds(), object->transform())) {
+                const Vec3 at = camera->worldToScreenPoint(corner);
+                EXPECT_GE(at.x, -0.5f);
+                EXPECT_LE(at.x, float(screen.x) + 0.5f);
+                EXPECT_GE(at.y, -0.5f);
+                EXPECT_LE(at.y, float(screen.y) + 0.5f);
+            }
+        }
+}
+
+} // namespace
+} // namespace cb
