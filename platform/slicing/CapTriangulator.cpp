@@ -114,6 +114,14 @@ void CapTriangulator::addRing(const uint32_t* loop, uint32_t count, double area)
     const uint32_t base = uint32_t(runs_.size());
     for (uint32_t k = 0; k < count; ++k) runs_.push_back(loop[(start + k) % count]);
     keepCorners(base, count);
+    // A sliver thinner than the flat turn (an outline there and back along a straight face,
+    // apart by float rounding) still has area and edges of the hull to cover: there only
+    // exactly collinear points are set aside.
+    if (corners_.size() < 3) {
+        flatTurn_ = kExactlyFlat;
+        keepCorners(base, count);
+        flatTurn_ = kFlatTurn;
+    }
     if (corners_.size() >= 3) rings_.push_back(makeRing(base, count, area));
 }
 
@@ -216,6 +224,7 @@ void CapTriangulator::clipWithHoles(Ring outer, const std::vector<Ring>& holes) 
     nodeOfPoint_.resize(points_->size(), kNone);
     markRing(outer.first, true);
     unjoined_.clear();
+    touches_.clear();
     for (const auto& entry : order) {
         const Ring& hole = holes[entry.second];
         if (joinAtSharedPoint(outer, hole) || bridgeHole(outer, hole))
@@ -224,7 +233,9 @@ void CapTriangulator::clipWithHoles(Ring outer, const std::vector<Ring>& holes) 
             unjoined_.push_back(hole);
     }
     markRing(outer.first, false);
-    clipEars(outer.first, outer.size);
+    if (touches_.empty()) return clipEars(outer.first, outer.size);
+    separateAtTouches(outer.first);
+    for (const Ring& part : parts_) clipEars(part.first, part.size);
 }
 
 // Notes in nodeOfPoint_ the node of each point of the ring round from `first`, or forgets.
@@ -237,12 +248,15 @@ void CapTriangulator::markRing(uint32_t first, bool marked) {
 }
 
 // A hole that shares a point with the outline (it touches it there) is joined at that point:
-// the outline comes in, goes round the hole and leaves from the same point again.
+// the outline comes in, goes round the hole and leaves from the same point again. Further
+// points it shares are noted in touches_.
 bool CapTriangulator::joinAtSharedPoint(Ring& outer, const Ring& hole) {
     uint32_t node = hole.first;
     do {
         const uint32_t shared = nodeOfPoint_[nodes_[node].point];
         if (shared != kNone) {
+            for (uint32_t other = nodes_[node].next; other != node; other = nodes_[other].next)
+                if (nodeOfPoint_[nodes_[other].point] != kNone) touches_.push_back(other);
             const uint32_t at = copyFacing(outer, shared, nodeAt(nodes_[node].next));
             const uint32_t outerNext = nodes_[at].next, holeNext = nodes_[node].next, holePrev = nodes_[node].prev;
             const uint32_t copy = uint32_t(nodes_.size());
@@ -259,6 +273,47 @@ bool CapTriangulator::joinAtSharedPoint(Ring& outer, const Ring& hole) {
         node = nodes_[node].next;
     } while (node != hole.first);
     return false;
+}
+
+// A hole joined at one point that touches the outline (or a hole joined before it) at another
+// pinches the area there: the ring passes that point twice, crossing itself, and no ear
+// clipping can finish it. Each such pair of passes swaps its ways on, which parts the ring
+// into the pieces the pinch makes; parts_ holds them afterwards.
+void CapTriangulator::separateAtTouches(uint32_t first) {
+    ringNodes_.clear();
+    uint32_t node = first;
+    do {
+        ringNodes_.push_back(node);
+        node = nodes_[node].next;
+    } while (node != first);
+    for (uint32_t touch : touches_) {
+        const Point p = nodeAt(touch), before = nodeAt(nodes_[touch].prev), after = nodeAt(nodes_[touch].next);
+        for (uint32_t other : ringNodes_) {
+            if (other == touch || nodeAt(other) != p || !(sectorContains(other, before) || sectorContains(other, after)))
+                continue;
+            swapWaysOn(touch, other);
+            break;
+        }
+    }
+    parts_.clear();
+    inPart_.assign(nodes_.size(), 0);
+    for (uint32_t start : ringNodes_) {
+        if (inPart_[start]) continue;
+        uint32_t size = 0;
+        for (node = start; !inPart_[node]; node = nodes_[node].next, ++size) inPart_[node] = 1;
+        if (size >= 3) parts_.push_back({start, size, 0, 0, 0});
+    }
+}
+
+// Two passes of the ring through one point leave it the other's way (with the other's run).
+void CapTriangulator::swapWaysOn(uint32_t a, uint32_t b) {
+    Node& na = nodes_[a];
+    Node& nb = nodes_[b];
+    std::swap(na.next, nb.next);
+    std::swap(na.runBegin, nb.runBegin);
+    std::swap(na.runEnd, nb.runEnd);
+    nodes_[na.next].prev = a;
+    nodes_[nb.next].prev = b;
 }
 
 // Every point a left turn, or straight on within kFlatTurn, and the edge directions turning

@@ -75,6 +75,8 @@ private:
     void fan(const Ring& ring);
     void markRing(uint32_t first, bool marked);
     bool joinAtSharedPoint(Ring& outer, const Ring& hole);
+    void separateAtTouches(uint32_t first);
+    void swapWaysOn(uint32_t a, uint32_t b);
     bool bridgeHole(Ring& outer, const Ring& hole);
     uint32_t bridgeTarget(const Ring& outer, uint32_t holeNode) const;
     uint32_t copyFacing(const Ring& outer, uint32_t node, Point toward) const;
@@ -104,6 +106,10 @@ private:
     std::vector<Ring> holeRings_;
     std::vector<Ring> unjoined_;        // holes of the last area no bridge reached
     std::vector<uint32_t> nodeOfPoint_; // while holes are joined: a node of each outline point
+    std::vector<uint32_t> touches_;     // hole nodes at points the ring passed already
+    std::vector<uint32_t> ringNodes_;
+    std::vector<uint8_t> inPart_; // per node
+    std::vector<Ring> parts_;     // the rings the touches part the area into
 };
 
 } // namespace cb

@@ -13,9 +13,12 @@ namespace cb {
 namespace {
 
 constexpr uint32_t kNone = 0xffffffffu;
-// Distance to the plane, as a fraction of the mesh's largest coordinate, below which a vertex
-// lies on it: far above float rounding of the distance, far below any feature a game cuts.
+// Distance to the plane, as a fraction of the mesh's size, below which a vertex lies on it:
+// far below any feature a game cuts.
 constexpr float kOnPlaneFraction = 1e-5f;
+// The least on-plane distance, as a fraction of the largest coordinate: eight units in the
+// last place, above the rounding of a computed distance (a few units).
+constexpr float kOnPlaneFloor = 8.0f / float(1 << 23);
 // Distance, as the same fraction, below which consecutive outline points are welded: two or
 // three units in the last place of the largest coordinate, the rounding a cut point carries.
 // Points farther apart are features of the mesh, however small; welding them would flatten
@@ -119,16 +122,14 @@ bool MeshSlicer::measure(Vec3 normal, float offset) {
     distance_.resize(n);
     const Vec3* positions = mesh_->positions.data();
     float* distance = distance_.data();
-    // The largest magnitude as bits: for floats that are not NaN, their order.
-    int32_t extentBits = 0;
+    Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
     bool finiteDistances = std::isfinite(offset);
     for (size_t v = 0; v < n; ++v) {
         const Vec3 p = positions[v];
         const float d = normal.x * p.x + normal.y * p.y + normal.z * p.z - offset;
         distance[v] = d;
-        const int32_t x = std::bit_cast<int32_t>(p.x) & 0x7fffffff, y = std::bit_cast<int32_t>(p.y) & 0x7fffffff,
-                      z = std::bit_cast<int32_t>(p.z) & 0x7fffffff;
-        extentBits = std::max(extentBits, std::max(x, std::max(y, z)));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
         // False for NaN and infinity: a coordinate that is not finite, or a plane so far off
         // that the distance overflows.
         finiteDistances &= std::abs(d) <= std::numeric_limits<float>::max();
@@ -137,10 +138,15 @@ bool MeshSlicer::measure(Vec3 normal, float offset) {
         logLine("Slicing mesh \"" + mesh_->name + "\": distances to the plane that are not finite; not cut");
         return false;
     }
-    const float extent = std::bit_cast<float>(extentBits);
-    onPlaneDistance_ = kOnPlaneFraction * extent;
+    const Vec3 largest = glm::max(glm::abs(low), glm::abs(high)), span = high - low;
+    const float extent = std::max(largest.x, std::max(largest.y, largest.z));
+    onPlaneDistance_ = onPlaneDistance(extent, std::max(span.x, std::max(span.y, span.z)));
     weldDistance_ = kWeldFraction * extent;
     return true;
+}
+
+float MeshSlicer::onPlaneDistance(float largestCoordinate, float largestSpan) {
+    return std::max(kOnPlaneFraction * std::min(largestCoordinate, largestSpan), kOnPlaneFloor * largestCoordinate);
 }
 
 // Sides of all vertices; those wholly on one side are listed for that hull. False when one

@@ -42,6 +42,13 @@ public:
     // range). Keeps its working memory for the next cut; use one slicer per thread.
     std::optional<MeshSlice> slice(const Mesh& mesh, Vec3 point, Vec3 normal, int capSubmesh = kNewCapSubmesh);
 
+    // The distance to the plane below which a vertex counts as lying on it, for a mesh with
+    // this largest coordinate magnitude and largest extent along an axis: a small fraction
+    // of the smaller (of the mesh's size, or of the coordinates' precision around the origin),
+    // but never below a few units in the last place of the coordinates. Small meshes far from
+    // the origin then keep their features off the plane.
+    static float onPlaneDistance(float largestCoordinate, float largestSpan);
+
 private:
     struct Vertex {
         Vec3 position, normal;

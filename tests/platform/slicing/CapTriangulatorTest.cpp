@@ -124,6 +124,24 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
              return p;
          }(),
          64 - 2},
+        {"square with a hole touching two holes that reach farther right (joined first)",
+         [] {
+             Polygon p;
+             p.points = {{0, 0}, {8, 0}, {8, 6}, {0, 6}, {1, 3}, {2, 4}, {3, 3}, {2, 2},
+                         {6, 5}, {6, 4.5}, {6, 1.5}, {6, 1}};
+             p.loopPoints = {0, 1, 2, 3, 4, 5, 6, 7, 5, 8, 9, 7, 10, 11};
+             p.loopStarts = {0, 4, 8, 11, 14};
+             return p;
+         }(),
+         48 - 2 - 1 - 1},
+        {"square with a sliver of a hole, straight within the flat turn",
+         [] {
+             Polygon p;
+             p.addLoop(rectangle(0, 0, 4, 4));
+             p.addLoop({{1, 2}, {2, 2 + 0x1p-20}, {3, 2}});
+             return p;
+         }(),
+         16 - 0x1p-20},
         {"two squares and an island in a hole",
          [] {
              Polygon p;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace cb::slicetest {
@@ -121,12 +122,19 @@ double largestCoordinate(const Mesh& mesh) {
     return largest;
 }
 
+float onPlaneDistanceOf(const Mesh& mesh) {
+    Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (const Vec3& p : mesh.positions) low = glm::min(low, p), high = glm::max(high, p);
+    const Vec3 span = high - low;
+    return MeshSlicer::onPlaneDistance(float(largestCoordinate(mesh)), std::max({span.x, span.y, span.z}));
+}
+
 double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFront) {
     // Distances and crossing points in the slicer's own float arithmetic: a plane grazing a
     // face puts distances near float noise, and the crossings along its long edges then move
     // with every rounding; the measure is there to find missing or extra pieces of cap.
     const Vec3 unit = glm::normalize(normal);
-    const float offset = glm::dot(unit, point), onPlane = 1e-5f * float(largestCoordinate(mesh));
+    const float offset = glm::dot(unit, point), onPlane = onPlaneDistanceOf(mesh);
     auto distance = [&](Vec3 p) { return unit.x * p.x + unit.y * p.y + unit.z * p.z - offset; };
     auto inFront = [&](float d) { return d > onPlane || (d >= -onPlane && onPlaneInFront); };
     const DVec3 n(unit), origin(point);
@@ -159,7 +167,7 @@ double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFron
 std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 normal) {
     const Vec3 n = glm::normalize(normal);
     const size_t cap = mesh.submeshCount();
-    const double size = largestCoordinate(mesh);
+    const double size = largestCoordinate(mesh), onPlane = onPlaneDistanceOf(mesh);
     for (const Mesh* hull : {&cut.frontHull, &cut.backHull}) {
         const std::string which = hull == &cut.frontHull ? "front hull " : "back hull ";
         if (!hull->isValid()) return which + "invalid";
@@ -168,13 +176,13 @@ std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 no
         if (degenerateTriangles(*hull) > 0) return which + "has degenerate triangles";
         if (hull->submeshCount() != cap + 1) return which + "has no cap submesh";
         // On the plane within the on-plane distance, plus the weld of close outline points.
-        if (farthestFromPlane(*hull, cap, point, n) > 1.2e-5 * size) return which + "cap off the plane";
+        if (farthestFromPlane(*hull, cap, point, n) > onPlane + 2e-6 * size) return which + "cap off the plane";
     }
     const double area = areaOf(cut.frontHull, cap), outline = outlineLength(cut.frontHull, cap);
     // The area the on-plane snap can shift: the snap distance either way along every outline
     // edge, twice over where an outline and a hole lie within it of each other (a cut
     // grazing a surface) and cross.
-    const double snapped = 4e-5 * size * outline;
+    const double snapped = 4 * onPlane * outline;
     const double areaTolerance = 1e-5 * std::max(area, 0.01 * size * size) + snapped;
     if (std::abs(areaOf(cut.backHull, cap) - area) > 1e-9 * area) return "caps differ in area";
     // Only slivers may lean the wrong way: the cap is as flat as the snap makes it.
@@ -186,7 +194,7 @@ std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 no
         return "volumes do not add up";
     // A hull thinner than the on-plane distance (a wafer off a face lying almost in the plane)
     // has a section only as well defined as that distance.
-    if (std::min(front, back) < 1e-5 * size * area) return "";
+    if (std::min(front, back) < onPlane * area) return "";
     // Measured from the normal the slicer was given, which it normalizes once: normalized
     // twice, it can differ in its last bit, and so can the side of a vertex lying just at the
     // on-plane distance, which moves a cap grazing a face by whole triangles.

@@ -28,10 +28,12 @@ double farthestFromPlane(const Mesh& mesh, size_t submesh, Vec3 point, Vec3 norm
 double outlineLength(const Mesh& mesh, size_t submesh);
 // Largest magnitude of any position coordinate.
 double largestCoordinate(const Mesh& mesh);
+// The slicer's on-plane distance for the mesh, from its coordinates and its extent.
+float onPlaneDistanceOf(const Mesh& mesh);
 // Area of the section of a closed mesh by the plane, from the mesh alone: the boundary
 // integral over the segment every crossing triangle leaves in the plane. Vertices on the
-// plane (within 1e-5 of the coordinates' size, the slicer's rule) count as in front of it,
-// or behind it: the two differ only where a face lies in the plane.
+// plane (within the slicer's on-plane distance) count as in front of it, or behind it: the
+// two differ only where a face lies in the plane.
 double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFront = true);
 
 // What is wrong with a cut of a closed mesh whose cap went into a new last submesh, or ""
@@ -39,8 +41,8 @@ double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFron
 // caps on the plane, facing out of them and as large as the mesh's section, their volumes
 // adding up to the mesh's. Errors are measured against the quantity or, for pieces much
 // smaller than their distance from the origin, against the coordinates' size (float
-// positions cannot do better); vertices within 1e-5 of that size count as on the plane, so
-// the cap is only that flat, which the tolerances allow for along the outline, where a cut
+// positions cannot do better); vertices within the on-plane distance count as on the plane,
+// so the cap is only that flat, which the tolerances allow for along the outline, where a cut
 // grazing a surface may even fold the cap a little. The section is not compared for a hull
 // thinner than that distance.
 std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 normal);
