@@ -139,10 +139,24 @@ void CapOutline::joinTouchingHoles(const std::vector<glm::dvec2>& points) {
         });
         if (shared == hole.end()) continue;
         const uint32_t outer = placeOf_[*shared];
-        if (!splitIntoLobes(outer, uint32_t(h))) joinAt(outer, uint32_t(h), *shared);
+        const size_t walksBefore = walkCount_;
+        if (splitIntoLobes(outer, uint32_t(h))) {
+            // Later holes may touch any of the lobes: each claims its points.
+            turns_.resize(walkCount_);
+            claimPoints(points, outer);
+            for (size_t w = walksBefore; w < walkCount_; ++w) claimPoints(points, uint32_t(w));
+        } else {
+            turns_[outer] += turns_[h];
+            joinAt(outer, uint32_t(h), *shared);
+        }
     }
     for (size_t w = 0; w < walkCount_; ++w)
         for (uint32_t p : walks_[w]) placeOf_[p] = kNone;
+}
+
+void CapOutline::claimPoints(const std::vector<glm::dvec2>& points, uint32_t walk) {
+    turns_[walk] = twiceArea(points, walks_[walk].data(), walks_[walk].size());
+    for (uint32_t p : walks_[walk]) placeOf_[p] = walk;
 }
 
 void CapOutline::joinAt(uint32_t outerWalk, uint32_t holeWalk, uint32_t point) {
@@ -166,6 +180,11 @@ bool CapOutline::splitIntoLobes(uint32_t outerWalk, uint32_t holeWalk) {
         if (std::find(hole.begin(), hole.end(), outer[k]) != hole.end()) sharedAlongOuter_.push_back(k);
     const size_t count = sharedAlongOuter_.size();
     if (count < 2) return false;
+    // An outline passing a shared point twice (a hole joined there before) has no one lobe
+    // per shared point; the hole is joined at a point instead.
+    for (size_t i = 0; i < count; ++i)
+        for (size_t j = i + 1; j < count; ++j)
+            if (outer[sharedAlongOuter_[i]] == outer[sharedAlongOuter_[j]]) return false;
     auto placeInHole = [&](size_t i) {
         return uint32_t(std::find(hole.begin(), hole.end(), outer[sharedAlongOuter_[i % count]]) - hole.begin());
     };

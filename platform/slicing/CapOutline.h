@@ -42,6 +42,7 @@ private:
     uint32_t takeOutgoing(uint32_t point);
     void chainLoops(const std::vector<glm::dvec2>& points);
     void joinTouchingHoles(const std::vector<glm::dvec2>& points);
+    void claimPoints(const std::vector<glm::dvec2>& points, uint32_t walk);
     void joinAt(uint32_t outerWalk, uint32_t holeWalk, uint32_t point);
     bool splitIntoLobes(uint32_t outerWalk, uint32_t holeWalk);
     void splitWalks(const std::vector<glm::dvec2>& points);

@@ -33,6 +33,16 @@ const std::vector<glm::dvec2> kTouching{{0, -4}, {-1, -2}, {1, -2}, {}, {}, {-4,
 // A square (4, 5, 6, 7) and a diamond hole (0, 1, 2, 3) touching its bottom and top sides.
 const std::vector<glm::dvec2> kPinched{{0, -4}, {-2, 0}, {0, 4}, {2, 0}, {-4, -4}, {4, -4}, {4, 4}, {-4, 4}};
 
+// A square (5, 0 halfway along its bottom, 6, 7, 8) with two holes (1, 2 and 3, 4) whose
+// tips are 0.
+const std::vector<glm::dvec2> kTwoTips{{0, -4}, {-3, -2}, {-1, -2}, {1, -2}, {3, -2},
+                                       {-4, -4}, {4, -4}, {4, 4}, {-4, 4}};
+// kPinched with points halfway up the square's sides (8 right, 11 left) and a small hole
+// beside each (8, 10, 9 and 11, 12, 13).
+const std::vector<glm::dvec2> kPinchedWithSideHoles{{0, -4}, {-2, 0}, {0, 4},  {2, 0},  {-4, -4},
+                                                    {4, -4}, {4, 4},  {-4, 4}, {4, 0},  {3, 1},
+                                                    {3, -1}, {-4, 0}, {-3, 1}, {-3, -1}};
+
 // A square (0, 1, 2, 3) with a hole (4, 5, 6, 7, 8) and, inside the hole, an island (4, 7, 9)
 // touching the hole's outline at two corners.
 const std::vector<glm::dvec2> kIsland{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2},
@@ -65,6 +75,14 @@ TEST(CapOutline, ChainsClosedLoops) {
          kIsland,
          joined(joined(chain({0, 1, 2, 3}), chain({4, 5, 6, 7, 8})), chain({4, 7, 9})),
          {{0, 1, 2, 3}, {4, 5, 6, 7, 8}, {4, 7, 9}}},
+        {"two holes touching the outline at one point",
+         kTwoTips,
+         joined(joined(chain({5, 0, 6, 7, 8}), chain({0, 1, 2})), chain({0, 3, 4})),
+         {{0, 1, 2, 0, 3, 4}, {0, 6, 7, 8, 5}}},
+        {"a hole touching one of the lobes another hole parts the outline into",
+         kPinchedWithSideHoles,
+         joined(joined(chain({4, 0, 5, 8, 6, 2, 7, 11}), chain({0, 1, 2, 3})), chain({11, 12, 13})),
+         {{0, 1, 2, 7, 11, 4}, {0, 5, 8, 6, 2, 3}, {11, 12, 13}}},
         {"open chain", kPoints, {{0, 1}, {1, 2}, {2, 3}}, {}},
         {"edge run both ways",
          kPoints,
