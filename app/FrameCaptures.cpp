@@ -48,8 +48,8 @@ void FrameCaptures::prepareFor(uint64_t frame, World& world) const {
     if (renderer && due) renderer->drawNextFrame();
 }
 
-void FrameCaptures::takeAfter(uint64_t frame, const World& world) {
-    const RenderSystem* renderer = world.findSystem<RenderSystem>();
+void FrameCaptures::takeAfter(uint64_t frame, World& world) {
+    RenderSystem* renderer = world.findSystem<RenderSystem>();
     failures_ += takeDue(screenshots_, frame, [&](const std::string& path) {
         if (renderer) return renderer->saveScreenshot(path);
         logLine("Screenshot " + path + ": nothing is drawn in this run");
@@ -58,7 +58,9 @@ void FrameCaptures::takeAfter(uint64_t frame, const World& world) {
     failures_ += takeDue(dumps_, frame, [&](const std::string& path) { return dump_.write(world, path); });
 }
 
-bool FrameCaptures::finish(uint64_t lastFrameRun) const {
+bool FrameCaptures::finish(uint64_t lastFrameRun, World& world) {
+    RenderSystem* renderer = world.findSystem<RenderSystem>();
+    if (renderer && !renderer->finishScreenshots()) ++failures_;
     logMissed(screenshots_, "Screenshot", lastFrameRun);
     logMissed(dumps_, "Scene dump", lastFrameRun);
     return failures_ == 0 && lastFrame() <= lastFrameRun;

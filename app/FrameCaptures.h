@@ -1,6 +1,6 @@
 #pragma once
 // The screenshots and scene dumps a run was asked for, each taken right after its frame was
-// stepped (and drawn). Main thread only.
+// stepped (and drawn). Called on the main thread.
 #include <cstdint>
 #include <vector>
 
@@ -23,11 +23,12 @@ public:
     // Before `frame` is stepped: asks the renderer to draw it when a screenshot is due then
     // (a headless run draws only those frames).
     void prepareFor(uint64_t frame, World& world) const;
-    // Takes every capture due after `frame`; a failed one is logged and remembered.
-    void takeAfter(uint64_t frame, const World& world);
-    // After the run ended at `lastFrameRun`: logs every capture never reached and says
-    // whether all were written.
-    bool finish(uint64_t lastFrameRun) const;
+    // Takes every capture due after `frame`; a failed one is logged and remembered. A
+    // screenshot is read back at once and written on the renderer's screenshot writer.
+    void takeAfter(uint64_t frame, World& world);
+    // After the run ended at `lastFrameRun`: waits for the screenshots still being written,
+    // logs every capture never reached and says whether all were written.
+    bool finish(uint64_t lastFrameRun, World& world);
 
 private:
     static void sortByFrame(std::vector<FrameCapture>& captures);

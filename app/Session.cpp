@@ -84,7 +84,7 @@ template <FrameBackend Backend> int runWith(World& world, Backend& backend, int 
     world.openScene(sceneIndex);
     const uint64_t lastFrameRun = runFrames(world, backend, plan);
     world.shutdown();
-    return plan.captures.finish(lastFrameRun) ? ExitCode::success : ExitCode::runFailed;
+    return plan.captures.finish(lastFrameRun, world) ? ExitCode::success : ExitCode::runFailed;
 }
 
 int runHeadless(World& world, const AppOptions& options, int sceneIndex, FramePlan& plan) {

@@ -31,8 +31,9 @@
 // 6. Systems' render; then end-of-frame and timed destruction, a requested scene switch,
 //    background loads, and the preference store's coalesced write.
 //
-// Threads: everything above runs on the main thread. The audio device, the ad simulation
-// and the preference writer have threads of their own and never call gameplay code.
+// Threads: everything above runs on the main thread. The audio device, the ad simulation,
+// the preference writer and the screenshot writer have threads of their own and never call
+// gameplay code.
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/Math.h"
 #include "platform/engine/base/Random.h"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libbox2d-dev libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev libepoxy-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev zlib1g-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0 libegl-dev mesa-utils fonts-dejavu-core
   clang libclang-rt-14-dev python3
 )

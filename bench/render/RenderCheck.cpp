@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         auto& render = world.system<cb::RenderSystem>();
         if (!render.attach(*context)) return 1;
         for (int i = 0; i < 90; ++i) world.stepFrame(1.0 / 60.0);
-        if (!render.saveScreenshot(options->output)) return 1;
+        if (!render.saveScreenshot(options->output) || !render.finishScreenshots()) return 1;
     }
     std::printf("%s\n", options->output.c_str());
     return 0;

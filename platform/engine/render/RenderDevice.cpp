@@ -444,17 +444,6 @@ Image RenderDevice::screenshot() const {
     return image;
 }
 
-bool RenderDevice::saveScreenshot(const std::string& path) const {
-    const Image image = screenshot();
-    if (image.empty()) {
-        logLine("screenshot " + path + ": no frame drawn yet");
-        return false;
-    }
-    if (image.savePng(path)) return true;
-    logLine("screenshot " + path + ": cannot write the file");
-    return false;
-}
-
 void RenderDevice::collectGarbage() {
     textures_.collectExpired();
     meshes_.collectExpired();

@@ -121,8 +121,6 @@ public:
 
     // The last finished frame, bottom row first, opaque. Empty before the first frame.
     Image screenshot() const;
-    // Writes screenshot() as PNG; false (logged) when there is no frame or the write fails.
-    bool saveScreenshot(const std::string& path) const;
 
     const FrameStats& stats() const { return stats_; }
     // The frame being built; benchmarks and tests read its ordering.

@@ -43,10 +43,18 @@ void RenderSystem::requestScreenshot(std::string path) { screenshotRequests_.pus
 
 Image RenderSystem::screenshot() const { return device_ ? device_->screenshot() : Image(); }
 
-bool RenderSystem::saveScreenshot(const std::string& path) const {
-    if (device_) return device_->saveScreenshot(path);
-    logLine("screenshot " + path + ": no renderer attached");
-    return false;
+bool RenderSystem::saveScreenshot(const std::string& path) {
+    if (!device_) {
+        logLine("screenshot " + path + ": no renderer attached");
+        return false;
+    }
+    Image frame = device_->screenshot();
+    if (frame.empty()) {
+        logLine("screenshot " + path + ": no frame drawn yet");
+        return false;
+    }
+    screenshotWriter_.write(std::move(frame), path);
+    return true;
 }
 
 std::vector<Renderer*> RenderSystem::renderers() const {

@@ -18,6 +18,7 @@
 #include "platform/engine/core/EngineSystem.h"
 #include "platform/engine/render/CameraView.h"
 #include "platform/engine/render/RenderDevice.h"
+#include "platform/engine/resources/PngWriter.h"
 
 namespace cb {
 
@@ -63,9 +64,14 @@ public:
 
     // Saves the frame drawn at this frame's render step (logged when nothing is drawn).
     void requestScreenshot(std::string path);
-    // The last drawn frame, now. Empty / false (logged) before the first frame or without a device.
+    // The last drawn frame, now. Empty before the first frame or without a device.
     Image screenshot() const;
-    bool saveScreenshot(const std::string& path) const;
+    // Reads the last drawn frame back now and hands it to the screenshot writer, which writes
+    // the PNG on a thread of its own; false (logged) when there is nothing to read back.
+    bool saveScreenshot(const std::string& path);
+    // Waits until every screenshot handed over is on disk; true when none failed to be
+    // written (each failure is logged as it happens) since the last call.
+    bool finishScreenshots() { return screenshotWriter_.finish(); }
 
     // The CPU half of the render step: collects and submits every draw of the frame, then
     // sorts and batches them, without drawing. render() starts with it; benchmarks call
@@ -106,6 +112,7 @@ private:
     std::vector<Overlay> overlays_;
     OverlayId nextOverlay_ = 1;
     std::vector<std::string> screenshotRequests_;
+    PngWriter screenshotWriter_;
     double lastSubmitMilliseconds_ = 0;
     DrawPolicy drawPolicy_ = DrawPolicy::EveryFrame;
     bool drawRequested_ = false;

@@ -1,25 +1,13 @@
 #include "platform/engine/resources/Image.h"
 
 #include <algorithm>
-#include <stb_image_write.h>
+
+#include "platform/engine/resources/PngFile.h"
 
 namespace cb {
 
 namespace {
 uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-// The writer's defaults try every row filter and search hard for matches: for a 540x960
-// frame about 200 ms, most of a headless run that takes one screenshot. One filter (each row
-// against the one above: flat procedural art repeats down the columns) and a shorter search
-// take well under half of that, for files about as small.
-void useFastPngSettings() {
-    static const bool once = [] {
-        stbi_write_force_png_filter = 2;
-        stbi_write_png_compression_level = 4;
-        return true;
-    }();
-    (void)once;
-}
 } // namespace
 
 Image::Image(int width, int height, Color fill)
@@ -52,12 +40,8 @@ void Image::blendPixel(int x, int y, Color c) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    if (empty()) return false;
-    useFastPngSettings();
-    const int stride = width_ * 4;
-    // Rows are stored bottom first; let the writer walk them backwards.
-    const uint8_t* lastRow = bytes_.data() + size_t(height_ - 1) * size_t(stride);
-    return stbi_write_png(path.c_str(), width_, height_, 4, lastRow, -stride) != 0;
+    std::string failure;
+    return writePngFile(*this, path, failure);
 }
 
 Vec2 Sprite::worldSize() const {

@@ -28,7 +28,7 @@ public:
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     std::vector<uint8_t>& bytes() { return bytes_; }
 
-    // Writes a PNG (top row first, as viewers expect). Returns false on failure.
+    // Writes a PNG (top row first, as viewers expect; see PngFile.h). Returns false on failure.
     bool savePng(const std::string& path) const;
 
 private:

@@ -242,7 +242,7 @@ TEST_P(RenderDeviceTest, ScreenshotFollowsResizeAndSavesAPng) {
     EXPECT_EQ(image.height(), 24);
     const test::TempFolder folder;
     const std::string path = folder.file("render-device-shot.png");
-    ASSERT_TRUE(device().saveScreenshot(path));
+    ASSERT_TRUE(image.savePng(path));
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
     ASSERT_NE(pixels, nullptr);

@@ -114,6 +114,7 @@ TEST_F(RenderSystemDrawTest, OverlaysDrawOnTopAndScreenshotsAreTakenWhenAsked) {
     const std::string path = folder.file("render-system-shot.png");
     system().requestScreenshot(path);
     world_->step();
+    EXPECT_TRUE(system().finishScreenshots());
     std::FILE* file = std::fopen(path.c_str(), "rb");
     EXPECT_NE(file, nullptr);
     if (file) std::fclose(file);
