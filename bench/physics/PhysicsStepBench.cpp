@@ -161,14 +161,27 @@ void BM_PhysicsStepEngineVersusRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepEngineVersusRaw)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// One side of the comparison alone; range(0) as above.
+// One side of the comparison alone; range(0) as above. Both sides step the same stretch of
+// simulated time (a fixed count of steps): bodies fall asleep as it goes on, so a step late in
+// a run costs less than an early one.
 template <class Scene> void BM_PhysicsStepAlone(benchmark::State& state) {
     Scene scene(state.range(0) != 0);
     for (int i = 0; i < kSettleSteps; ++i) scene.step();
     for (auto _ : state) benchmeasure::region([&] { scene.step(); });
 }
-BENCHMARK(BM_PhysicsStepAlone<EngineScene>)->Name("BM_PhysicsStepEngine")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsStepAlone<RawScene>)->Name("BM_PhysicsStepRaw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+constexpr int kAloneSteps = 500;
+BENCHMARK(BM_PhysicsStepAlone<EngineScene>)
+    ->Name("BM_PhysicsStepEngine")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kAloneSteps)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepAlone<RawScene>)
+    ->Name("BM_PhysicsStepRaw")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kAloneSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 // A ray from above onto one of the resting 3D boxes, through the engine's scene query
 // (which first brings moved objects in).

@@ -3,6 +3,8 @@ import math
 
 PHYSICS_GOAL_RATIO = 1.15
 SLICER_GOAL_SPEEDUP = 150
+# A 1-minute load average above this on the machine's cores makes wall-clock figures unreliable.
+LOADED = 8
 
 
 def num(value, digits=0):
@@ -44,6 +46,22 @@ def slope(points):
     return sum((x - mx) * (y - my) for x, y in pts) / den if den else None
 
 
+def loaded(facts):
+    return max(facts.get("loads") or [facts["machine"]["load"][0]]) > LOADED
+
+
+def load_note(facts):
+    m = facts["machine"]
+    loads = facts.get("loads") or [m["load"][0]]
+    seen = (f"1-minute load average {min(loads):.1f}–{max(loads):.1f} over the run (at the start of each part; "
+            f"{m['load_at_start'][0]:.1f} at the start, {m['load'][0]:.1f} at the end)")
+    if not loaded(facts):
+        return f"- The machine was quiet: {seen}.\n"
+    return (f"- **The machine was loaded**: {seen} on {m['cores']} cores, shared with other work. Wall-clock\n"
+            "  figures and ratios of two times are inflated and noisy at this load; the instruction counts\n"
+            "  beside them are not, and they carry the verdicts where a goal can be read from them (see each part).\n")
+
+
 def intro(facts):
     m = facts["machine"]
     quick = "\n**A quick run** (`--quick`): short play and few samples; do not quote these figures.\n" if facts["quick"] else ""
@@ -52,9 +70,8 @@ def intro(facts):
 Written by `scripts/perf.sh` (Release build in `build/perf`, then `bench/scripted/perf_suite.py`);
 run it again to refresh this page. The run took {facts['seconds'] / 60:.0f} minutes.
 {quick}
-- Commit {m['commit']}, {m['date']}; {m['cpu']}, {m['cores']} cores; load average
-  {m['load'][0]:.1f} / {m['load'][1]:.1f} / {m['load'][2]:.1f} (1 / 5 / 15 min) when the run ended.
-- Times are wall clock (scene frames: processor time of the thread) and grow with the
+- Commit {m['commit']}, {m['date']}; {m['cpu']}, {m['cores']} cores.
+{load_note(facts)}- Times are wall clock (scene frames: processor time of the thread) and grow with the
   machine's load; ratios of two times taken together hover around a goal under heavy load.
   Beside each figure stands its
   instruction count under callgrind (the measured work alone, `bench/Measured.h`), which does
@@ -83,6 +100,10 @@ def scenes(facts):
     if missed:
         verdict += " Not met: " + ", ".join(
             f"{r['scene']} ({num(r['median_us'], 1)} µs median, {num(r['p99_us'], 1)} µs p99)" for r in missed) + "."
+    if loaded(facts):
+        verdict += (" The machine was loaded: processor time leaves out the waits but not the caches and cores"
+                    " shared with other work, so these times stand above a quiet machine's; the instructions per"
+                    " frame are the load-proof figure to compare between runs.")
     return f"""
 ## Every scene through a scripted minute of play
 
@@ -142,15 +163,21 @@ def physics(facts):
         e, raw = counts.get(r["engine_key"]), counts.get(r["raw_key"])
         ratio = e / raw if e and raw else None
         rows.append([r["case"], num(r["engine_us"], 1), num(r["raw_us"], 1), num(r["ratio"], 2),
-                     yes_no(r["ratio"] <= PHYSICS_GOAL_RATIO), instructions(e), instructions(raw), num(ratio, 2)])
+                     yes_no(r["ratio"] <= PHYSICS_GOAL_RATIO), instructions(e), instructions(raw), num(ratio, 2),
+                     yes_no(ratio <= PHYSICS_GOAL_RATIO) if ratio else "–"])
+    verdict = ("At this load the two times taken in turn still share the machine unevenly, so the verdict rests on "
+               "the instruction ratio." if loaded(facts) else "")
     return f"""
 ## The engine's physics step against Bullet and Box2D
 
 200 dynamic 3D boxes and 200 dynamic 2D boxes on their floors (`bench_physics`), stepped
 through the engine and, built the same way, through the libraries directly, in turn within
 one benchmark (medians of 3,000 steps each). Goal: the engine within 1.15x of the libraries.
+The instruction counts are the mean step of the same 500 steps after the same settling, each
+side run alone (bodies fall asleep as a run goes on, so both must count the same stretch).
+{verdict}
 
-{table(["case", "engine µs", "libraries µs", "ratio", "goal met", "engine instructions", "libraries instructions", "instruction ratio"], rows)}"""
+{table(["case", "engine µs", "libraries µs", "ratio", "goal met (time)", "engine instructions", "libraries instructions", "instruction ratio", "goal met (instructions)"], rows)}"""
 
 
 def slicing(facts):
@@ -171,7 +198,11 @@ def slicing(facts):
 Both hulls of a soap bar cut by a plane (`bench_slicing`): our slicer against CGAL's Polygon
 Mesh Processing `clip` with `clip_volume` on the exact-constructions kernel, run twice (the
 plane and its opposite) on copies of the bar. Goal: at least 150x. Instructions are counted up
-to 20,000 triangles (the peer takes minutes under callgrind beyond).
+to 20,000 triangles (the peer takes minutes under callgrind beyond); ours are steady cuts (the
+slicer's buffers grown by a cut before, as in the game). The goal is a speed, read from the
+times: the peer's exact arithmetic and allocations run far fewer instructions per microsecond
+than our slicer, so its instruction ratio stays well below the speed-up; it is the figure to
+compare between runs, whatever the load.
 {note}
 {table(["cut", "triangles", "ours µs", "CGAL µs", "speed-up", "goal met", "ours instructions", "CGAL instructions", "instruction ratio"], rows)}"""
 
@@ -184,9 +215,10 @@ def programs(facts):
     rows = facts["programs"]
     body = table(
         ["scene", "first frame ms (wall)", "(cpu)", "first screenshot ms (wall)", "(cpu)", "instructions to first frame",
-         "peak memory MiB"],
+         "instructions to first screenshot", "peak memory MiB"],
         [[r["scene"], num(r["frame_wall_ms"]), num(r["frame_cpu_ms"]), num(r["screenshot_wall_ms"]),
-          num(r["screenshot_cpu_ms"]), instructions(r.get("startup_ir")), num(r["peak_mib"], 1)] for r in rows])
+          num(r["screenshot_cpu_ms"]), instructions(r.get("startup_ir")), instructions(r.get("screenshot_ir")),
+          num(r["peak_mib"], 1)] for r in rows])
     in_process = facts["startup_in_process"]
     extra = ""
     if in_process:
@@ -198,7 +230,9 @@ def programs(facts):
 The game itself, headless: `calmbox --headless --scene S --frames 1` from exec to exit (first
 frame), the same with `--screenshot 1:…` (the first frame drawn and saved as PNG), medians of
 several runs; wall clock and the processor time the process used (less sensitive to the load).
-Instructions to first frame are the whole first-frame run under callgrind. Peak memory is the
+Instructions to first frame and to first screenshot are those whole runs under callgrind, every
+thread counted, with the software rasteriser drawing on the calling thread alone
+(`LP_NUM_THREADS=0`, so the count does not depend on the machine's cores). Peak memory is the
 resident peak of the scripted minute played by the game (`--input`, the same ten fingers) with
 its first frame drawn and saved, so the GL context and the scene's textures count.
 

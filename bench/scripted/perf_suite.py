@@ -222,23 +222,34 @@ def per_scene_runs(suite, input_script):
         memory = list(pool.map(lambda s: whole_program.peak_memory(game, s, suite.frames, input_script), scenes))
     for row, mib in zip(rows, memory):
         row["peak_mib"] = mib
-    if not suite.quick:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=suite.jobs) as pool:
-            whole = list(pool.map(lambda s: startup_instructions(game, s), scenes))
-        for row, ir in zip(rows, whole):
-            row["startup_ir"] = ir
+    counted = scenes if not suite.quick else scenes[:2]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=suite.jobs) as pool:
+        frame_ir = list(pool.map(lambda s: startup_instructions(game, s, None), counted))
+        screenshot_ir = list(pool.map(lambda s: startup_instructions(game, s, 1), counted))
+    for row, first_frame, first_screenshot in zip(rows, frame_ir, screenshot_ir):
+        row["startup_ir"] = first_frame
+        row["screenshot_ir"] = first_screenshot
     return rows
 
 
-def startup_instructions(game, scene):
+# The software rasteriser draws on the calling thread alone, so that a count does not depend on
+# how many worker threads it would start on this machine (two runs agree within 0.1%).
+STARTUP_COUNT_ENV = {"LP_NUM_THREADS": "0"}
+
+
+def startup_instructions(game, scene, screenshot_at):
+    """Instructions of a whole run of the game to its first frame, or with `screenshot_at` to
+    its first screenshot saved; None if the run fails."""
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", **STARTUP_COUNT_ENV)
     with tempfile.TemporaryDirectory() as folder:
         try:
-            return callgrind_counts.count_whole(whole_program.game_command(game, scene, folder, 1))
-        except (subprocess.SubprocessError, OSError):
+            return callgrind_counts.count_whole(whole_program.game_command(game, scene, folder, 1, screenshot_at), env=env)
+        except (subprocess.SubprocessError, OSError) as error:
+            print(f"perf: callgrind of the start-up of {scene} failed: {error}", file=sys.stderr)
             return None
 
 
-def machine():
+def machine(load_at_start):
     cpu = ""
     try:
         with open("/proc/cpuinfo", encoding="utf-8") as f:
@@ -247,7 +258,7 @@ def machine():
         pass
     load = os.getloadavg()
     commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True, text=True).stdout.strip()
-    return {"cpu": cpu, "cores": os.cpu_count(), "load": load, "commit": commit, "python": platform.python_version(),
+    return {"cpu": cpu, "cores": os.cpu_count(), "load": load, "load_at_start": load_at_start, "commit": commit, "python": platform.python_version(),
             "date": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")}
 
 
@@ -259,11 +270,15 @@ def main():
     parser.add_argument("--jobs", type=int, default=4, help="callgrind and memory runs side by side")
     args = parser.parse_args()
     started = time.time()
+    load_at_start = os.getloadavg()
     suite = Suite(args.build, args.quick, args.jobs)
-    facts = {"machine": machine(), "quick": args.quick, "frames": suite.frames, "callgrind_frames": suite.callgrind_frames}
+    facts = {"quick": args.quick, "frames": suite.frames, "callgrind_frames": suite.callgrind_frames}
+
+    loads = facts.setdefault("loads", [])
 
     def step(title, work):
         print(f"perf: {title}", flush=True)
+        loads.append(os.getloadavg()[0])
         return work()
 
     facts["scenes"] = step("every scene, a scripted minute of play", lambda: scene_frames(suite))
@@ -280,6 +295,7 @@ def main():
     facts["counts"] = suite.counts
     facts["hot_spots"] = suite.hot_spots
     facts["seconds"] = time.time() - started
+    facts["machine"] = machine(load_at_start)
     with open(args.out, "w", encoding="utf-8") as out:
         out.write(perf_report.render(facts))
     print(f"perf: wrote {args.out} in {facts['seconds'] / 60:.1f} min")

@@ -33,9 +33,13 @@ void setTriangles(benchmark::State& state, const Mesh& mesh) {
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(mesh.triangleCount()));
 }
 
+// The slicer keeps its working buffers from cut to cut, as the game's does: one cut before the
+// measured ones grows them, so that each measured cut is a steady one (under callgrind a single
+// measured cut may be all there is).
 void bothHulls(benchmark::State& state, const CutPlane& plane) {
     const Mesh& bar = soapBar(int(state.range(0)));
     MeshSlicer slicer;
+    benchmark::DoNotOptimize(slicer.slice(bar, plane.point, plane.normal));
     for (auto _ : state) {
         benchmeasure::region([&] {
             std::optional<MeshSlice> cut = slicer.slice(bar, plane.point, plane.normal);

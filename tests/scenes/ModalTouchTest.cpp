@@ -150,6 +150,33 @@ TEST_F(ModalTouchTest, APanelFromALowerCanvasCoversTheGearAndSitsBelowAFullScree
 }
 
 
+// The slide-in panel stays an enabled modal while it is away: the fingers where it would be are
+// the game's then, and the panel's once it has slid in.
+TEST(SettingsPanels, TheSlideInPanelOwnsTheFingersOnItOnlyWhileIn) {
+    TestWorld world;
+    world.addScene("Main", [](World& w) { buildMainScene(w); });
+    world.openScene(0);
+    world.step(2);
+    Setting* panel = world.findObjectsOfType<Setting>().front();
+    const auto fingerSeen = [&](int finger) {
+        const std::vector<Touch>& touches = world.input().touches();
+        return std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger; });
+    };
+    panel->ToggleAnimator();
+    world.stepSeconds(0.6);
+    const Vec2 onPanel = ui::RectTransform::of(panel->gameObject()).screenRect().center();
+    world.touch(1, onPanel);
+    world.step();
+    EXPECT_FALSE(fingerSeen(1)) << "a finger on the open panel reached the toy box";
+    world.lift(1);
+    panel->ToggleAnimator();
+    world.stepSeconds(0.6);
+    ASSERT_FALSE(ui::RectTransform::of(panel->gameObject()).screenRect().contains(onPanel));
+    world.touch(2, onPanel);
+    world.step();
+    EXPECT_TRUE(fingerSeen(2)) << "the panel, slid away, still took the finger";
+}
+
 // "Main" after a toy: the overlay carried back from the toy (the gear's dialog) and the
 // scene's own slide-in panel. Opening either closes the other, by their own buttons.
 TEST(SettingsPanels, OpeningOneSettingsPanelClosesTheOther) {

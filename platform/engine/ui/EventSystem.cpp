@@ -18,6 +18,24 @@ namespace {
 bool hitsAt(const Rect& area, const GroupState& group, Vec2 screenPoint) {
     return area.contains(screenPoint) && (!group.clip || group.clip->contains(screenPoint));
 }
+
+// Whether a ray-cast target on `object` or below it covers any of the points, canvas groups and
+// masks aside: all that a hit there needs, and more.
+bool anyTargetBelowCovers(const GameObject& object, std::span<const Vec2> points) {
+    if (!object.activeInHierarchy()) return false;
+    bool covers = false;
+    object.forEachComponent<Graphic>([&](const Graphic& g) {
+        if (covers || !g.isActiveAndEnabled() || !g.raycastTarget) return;
+        if (const RectTransform* rect = g.rectTransform()) {
+            const Rect area = rect->screenRect();
+            covers = std::any_of(points.begin(), points.end(), [&](Vec2 p) { return area.contains(p); });
+        }
+    });
+    if (covers) return true;
+    for (const Transform* child : object.transform().children())
+        if (anyTargetBelowCovers(child->gameObject(), points)) return true;
+    return false;
+}
 } // namespace
 
 void EventSystem::visitTargets(const TargetVisitor& visit) const {
@@ -53,8 +71,10 @@ void EventSystem::removeModal(Modal& modal) {
     std::erase_if(modals_, [&](const Ref<Modal>& m) { return !m || m.get() == &modal; });
 }
 
-bool EventSystem::anyModalOpen() const {
-    return std::any_of(modals_.begin(), modals_.end(), [](const Ref<Modal>& m) { return m && m->isActiveAndEnabled(); });
+bool EventSystem::mayLandOnModal(std::span<const Vec2> points) const {
+    return std::any_of(modals_.begin(), modals_.end(), [&](const Ref<Modal>& m) {
+        return m && m->isActiveAndEnabled() && anyTargetBelowCovers(m->gameObject(), points);
+    });
 }
 
 void EventSystem::hideWhatLandsOnModals() {
@@ -63,8 +83,9 @@ void EventSystem::hideWhatLandsOnModals() {
     modalProbes_.clear();
     if (pointerActive) modalProbes_.push_back(input.pointerPosition());
     for (const Touch& touch : input.touches()) modalProbes_.push_back(touch.position);
-    // Without an open modal nothing lands on one and the walk is skipped.
-    if (anyModalOpen()) {
+    // A point lands on a modal only where a graphic of an open one lies; elsewhere (no modal
+    // open, or one slid out of sight) the walk of every canvas is skipped.
+    if (mayLandOnModal(modalProbes_)) {
         topmostHits(modalProbes_, modalProbeHits_);
     } else {
         modalProbeHits_.assign(modalProbes_.size(), nullptr);

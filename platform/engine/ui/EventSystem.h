@@ -82,7 +82,9 @@ private:
     // walk of the canvases however many points there are.
     void topmostHits(std::span<const Vec2> points, std::vector<GameObject*>& hits) const;
     Selectable* controlAt(Vec2 screenPoint) const;
-    bool anyModalOpen() const;
+    // False when none of the points lies on a ray-cast target of an open modal (then none lands
+    // on one); true when one may.
+    bool mayLandOnModal(std::span<const Vec2> points) const;
     void hideWhatLandsOnModals();
 
     Ref<Selectable> pressed_;
