@@ -259,4 +259,12 @@ LoadingScreen& progressOverlay(World& world) {
     return screen;
 }
 
+ui::Image& touchBlocker(GameObject& parent) {
+    ui::Image& blocker = ui::UiFactory::element("TouchBlocker", parent).gameObject().addComponent<ui::Image>();
+    ui::RectTransform::of(blocker.gameObject()).stretch();
+    blocker.color = Color(1, 1, 1, 0);
+    blocker.raycastTarget = true;
+    return blocker;
+}
+
 } // namespace cb::shellui

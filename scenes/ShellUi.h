@@ -71,6 +71,10 @@ template <class T> std::function<void()> callOn(const Ref<T>& target, void (T::*
     };
 }
 
+// A clear image over the whole of `parent` that takes every touch landing on it, so that
+// nothing under it (buttons, the toy) sees them; named "TouchBlocker".
+ui::Image& touchBlocker(GameObject& parent);
+
 // A full-screen dialog: a dimmed backdrop and a card ("Sheet") that rises from below while
 // the Animator's bool "IsIn" is true and sinks when it clears; while away it lets presses
 // through. `root` carries the Animator.

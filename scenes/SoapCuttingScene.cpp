@@ -74,7 +74,8 @@ void addShopAndRewards(World& world, GameController& controller, KnifeControl& k
 } // namespace
 
 void buildSoapCuttingScene(World& world) {
-    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::table({0, 10.2f, -8.8f}, {0, -0.9f, 0.2f}, 42)});
+    // As wide on 20:9 as on 9:16: the board ran off both sides of tall phones.
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit({0, 10.2f, -8.8f}, {0, -0.9f, 0.2f}, 42)});
     GameController& controller = world.createObject("GameController").addComponent<GameController>();
     controller.backgroundManager = kit.background;
     controller.levelCompleteSound = addSound(world, "level-complete");
@@ -83,6 +84,7 @@ void buildSoapCuttingScene(World& world) {
     addKillZone(world);
     controller.soapManager = addSoapManager(world, controller);
     addSoapGameScreen(world, controller);
+    addSliceHint(controller, knife);
     LevelComplete& panel = addLevelCompletePanel(world, controller);
     panel.starSound = addSound(world, "star");
     controller.levelCompletePanel = panel;

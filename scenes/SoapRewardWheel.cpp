@@ -76,8 +76,9 @@ void addSegments(World& world, GameObject& wheel, GameObject& labels) {
 
         GameObject& labelPoint = world.createObject("LabelPoint", &segment.transform());
         labelPoint.transform().setLocalPosition({0, kOuterRadius * 0.74f, -0.05f});
+        // Ink reads on every candy segment; white was lost on the yellow ones.
         ui::Text& label = shellui::title(labels, std::string("Label") + kSegments[i], kSegments[i], 46);
-        label.color = palette::surface;
+        label.color = palette::ink;
         ui::RectTransform::of(label.gameObject()).sizeDelta = {120, 70};
         WorldPointLabel& follow = label.gameObject().addComponent<WorldPointLabel>();
         follow.target = &labelPoint.transform();

@@ -4,7 +4,9 @@
 #include "platform/engine/ui.h"
 #include "scenes/ShellUi.h"
 #include "soap/GameController.h"
+#include "soap/KnifeControl.h"
 #include "soap/LevelComplete.h"
+#include "soap/SliceHint.h"
 
 namespace cb {
 
@@ -50,6 +52,8 @@ LevelComplete& addLevelCompletePanel(World& world, GameController& controller) {
     ui::RectTransform::of(root).stretch();
     LevelComplete& panel = root.addComponent<LevelComplete>();
     panel.gameController = controller;
+    // While the panel is up the knife rests: a drag anywhere on it is the panel's.
+    touchBlocker(root);
 
     Panel sheet = card(root, "Card", Vec2(780, kLevelCompleteCardHeight), Vec2(0.5f, kSoapBannerShare), Vec2(0));
     ui::RectTransform::of(*sheet.root).pivot = {0.5f, 0};
@@ -77,6 +81,20 @@ LevelComplete& addLevelCompletePanel(World& world, GameController& controller) {
     panel.nextButton = next.gameObject();
     root.setActive(false);
     return panel;
+}
+
+void addSliceHint(GameController& controller, KnifeControl& knife) {
+    if (!controller.GAME) return;
+    // Under the board, above the banner: the knife rests in front of the bar, so a sideways
+    // swipe alone cuts nothing.
+    Panel pill = card(controller.GAME->gameObject(), "SliceHint", Vec2(880, 170), Vec2(0.5f, kSoapBannerShare), Vec2(0, 40));
+    ui::RectTransform::of(*pill.root).pivot = {0.5f, 0};
+    label(*pill.card, "HintText", "Slide up behind the soap,\nthen drag down across it to slice", 44, Vec2(0.5f),
+          Vec2(840, 150), Vec2(0), ui::TextAnchor::MiddleCenter);
+    SliceHint& hint = pill.root->addComponent<SliceHint>();
+    hint.knife = knife;
+    hint.group = pill.root->addComponent<ui::CanvasGroup>();
+    hint.group->blocksRaycasts = false; // a press on the hint still works the knife
 }
 
 } // namespace cb

@@ -1,11 +1,12 @@
 #pragma once
-// The soap game's screens: the game screen (coin counter and level label), the
+// The soap game's screens: the game screen (coin counter, level label, the slicing hint), the
 // level-complete panel with its fill ball and next button (the present container and its
 // coins are in scenes/SoapPresent.h).
 #include "platform/engine.h"
 #include "platform/engine/ui/Text.h"
 
 class GameController;
+class KnifeControl;
 class LevelComplete;
 
 namespace cb {
@@ -22,6 +23,8 @@ inline constexpr float kLevelCompleteCardHeight = 640;
 ui::Text& addCoinCounter(GameObject& screenRoot);
 // Builds the game screen and wires it to the controller (GAME, coinsText, levelText).
 void addSoapGameScreen(World& world, GameController& controller);
+// On the game screen, under the board: how the knife is worked, until its first cut.
+void addSliceHint(GameController& controller, KnifeControl& knife);
 // Builds the level-complete panel, hidden until a level is complete.
 LevelComplete& addLevelCompletePanel(World& world, GameController& controller);
 

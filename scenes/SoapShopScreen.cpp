@@ -1,5 +1,6 @@
 #include "scenes/SoapShopScreen.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "scenes/ShellUi.h"
 #include "scenes/SoapArt.h"
 #include "scenes/SoapKnives.h"
+#include "scenes/SoapScreens.h"
 #include "scenes/ToyKit.h"
 #include "soap/GameController.h"
 #include "soap/KnifeButton.h"
@@ -27,16 +29,20 @@ namespace palette = shellui::palette;
 // Above the game's screens and the settings overlay: the shop is a modal.
 constexpr int kShopSortingOrder = 60;
 constexpr float kHeaderHeight = 270;
-constexpr Vec2 kSheetSize{1000, 900};
-constexpr Vec2 kCardSize{296, 176};
-constexpr float kCardGap = 22;
+// Narrow enough for the slimmest phones (966 units across at 20:9), standing above the
+// banner's share of the screen.
+constexpr Vec2 kSheetSize{920, 860};
+constexpr Vec2 kCardSize{272, 164};
+constexpr float kCardGap = 20;
 constexpr int kColumns = 3;
 // Where the showcase stands: a little in front of the camera, in the window between the
 // header and the sheet.
 constexpr float kStageDepth = 3.6f;
 constexpr float kBackdropDepth = 5.0f;
-constexpr float kStageScreenHeight = 0.685f; // fraction of the screen from the bottom
 constexpr float kShowcaseScale = 0.27f;
+// The stand and knife at full size fill this share of the screen's height, their middle this
+// share below the stage's origin; on screens with less room they shrink.
+constexpr float kDisplayHeightShare = 0.36f, kDisplayMiddleBelow = 0.02f;
 
 AudioSource& addKitSound(World& world, const std::string& clip, Transform& parent) {
     AudioSource& source = world.createObject(clip + "Sound", &parent).addComponent<AudioSource>();
@@ -70,18 +76,19 @@ void addHeader(GameObject& canvas, ShopManager& shop) {
     rect.sizeDelta = {0, kHeaderHeight + 40}; // its rounded lower corners; the top ones sit off screen
     rect.anchoredPosition = {0, 40};
     GameObject& bar = header.gameObject();
-    place(shellui::title(bar, "Title", "Knife shop", 80).gameObject(), {0.5f, 0}, {440, 110}, {0, 60});
+    // Title, coin pill and close button side by side on the slimmest phone.
+    place(shellui::title(bar, "Title", "Knife shop", 66).gameObject(), {0.5f, 0}, {350, 110}, {0, 62});
 
     ui::Image& pill = ui::UiFactory::panel("Coins", bar, palette::track);
-    place(pill.gameObject(), {0, 0}, {270, 104}, {40, 66});
-    place(addImage(pill.gameObject(), "CoinIcon", coinSprite()).gameObject(), {0, 0.5f}, {80, 80}, {14, 0});
-    ui::Text& amount = shellui::title(pill.gameObject(), "Amount", "0", 56);
+    place(pill.gameObject(), {0, 0}, {250, 104}, {36, 66});
+    place(addImage(pill.gameObject(), "CoinIcon", coinSprite()).gameObject(), {0, 0.5f}, {76, 76}, {14, 0});
+    ui::Text& amount = shellui::title(pill.gameObject(), "Amount", "0", 52);
     amount.alignment = ui::TextAnchor::MiddleLeft;
-    place(amount.gameObject(), {0, 0.5f}, {160, 90}, {104, 0});
+    place(amount.gameObject(), {0, 0.5f}, {146, 90}, {98, 0});
     shop.coinsText = &amount;
 
     ui::Button& close = shellui::quietButton(bar, "Close", "Close");
-    place(close.gameObject(), {1, 0}, {240, 156}, {-36, 40});
+    place(close.gameObject(), {1, 0}, {220, 156}, {-36, 40});
     shellui::onClick(close, [ref = Ref<ShopManager>(shop)] {
         if (ref) ref->CloseShop();
     });
@@ -103,7 +110,7 @@ KnifeButton& addKnifeCard(GameObject& grid, int index, ShopManager& shop) {
     ui::RectTransform::of(face.gameObject()).stretch();
     knife.background = &face;
     ui::Image& picture = addImage(card, "Picture", nullptr);
-    place(picture.gameObject(), {0.5f, 0.5f}, {268, 134});
+    place(picture.gameObject(), {0.5f, 0.5f}, {248, 124});
     knife.knifeImage = &picture;
     ui::Image& lock = addImage(card, "Lock", padlockSprite());
     place(lock.gameObject(), {1, 1}, {50, 61}, {-12, -12});
@@ -118,11 +125,13 @@ KnifeButton& addKnifeCard(GameObject& grid, int index, ShopManager& shop) {
 }
 
 void addSheet(GameObject& canvas, ShopManager& shop) {
-    GameObject& sheet = *shellui::card(canvas, "Sheet", kSheetSize, {0.5f, 0}, {0, 50}).card;
-    place(shellui::body(sheet, "Hint", "Pick a knife, or try your luck", 42).gameObject(), {0.5f, 1}, {900, 70},
-          {0, -46});
+    const shellui::Panel panel = shellui::card(canvas, "Sheet", kSheetSize, {0.5f, kSoapBannerShare}, {0, 0});
+    ui::RectTransform::of(*panel.root).pivot = {0.5f, 0};
+    GameObject& sheet = *panel.card;
+    place(shellui::body(sheet, "Hint", "Pick a knife, or try your luck", 42).gameObject(), {0.5f, 1}, {860, 70},
+          {0, -30});
     GameObject& grid = ui::UiFactory::element("Buttons", sheet).gameObject();
-    place(grid, {0.5f, 1}, {kSheetSize.x, 400}, {0, -140});
+    place(grid, {0.5f, 1}, {kSheetSize.x, 2 * kCardSize.y + kCardGap}, {0, -116});
     for (int i = 0; i < int(knifeDesigns().size()); ++i) addKnifeCard(grid, i, shop);
     shop.buttonsParent = &grid.transform();
 
@@ -150,9 +159,21 @@ void addSheet(GameObject& canvas, ShopManager& shop) {
     shop.freeCoinsButton = &video.gameObject();
 }
 
+// The screen height shares (from the bottom) between which the showcase stands: under the
+// header, over the sheet.
+struct ShowcaseRoom {
+    float bottom, top;
+};
+
+ShowcaseRoom showcaseRoom(const World& world, float canvasScale) {
+    const float height = float(world.screenSize().y) / canvasScale; // in canvas units
+    return {kSoapBannerShare + kSheetSize.y / height, 1 - kHeaderHeight / height};
+}
+
 // The world-space stage: a backdrop filling the view behind a round stand, and the
-// turntable holding one showcase model per knife.
-void addShowcase(World& world, ShopManager& shop) {
+// turntable holding one showcase model per knife; stand and knife fill the room between the
+// header and the sheet, smaller where it is short (tablets).
+void addShowcase(World& world, ShopManager& shop, ShowcaseRoom room) {
     // Inside a build the camera is not enabled yet, so it is found by its tag.
     const GameObject* cameraObject = world.findWithTag("MainCamera");
     const Camera* camera = cameraObject ? cameraObject->getComponent<Camera>() : nullptr;
@@ -161,8 +182,10 @@ void addShowcase(World& world, ShopManager& shop) {
     auto atScreen = [&](Vec2 fraction, float depth) {
         return camera ? camera->screenToWorldPoint({screen * fraction, depth}) : Vec3(0, 0, depth - 10);
     };
+    const float size = std::min(1.0f, (room.top - room.bottom) / kDisplayHeightShare);
     GameObject& stage = world.createObject("KnifeShowcase");
-    stage.transform().setPosition(atScreen({0.5f, kStageScreenHeight}, kStageDepth));
+    stage.transform().setPosition(
+        atScreen({0.5f, (room.bottom + room.top) / 2 + kDisplayMiddleBelow * size}, kStageDepth));
     stage.transform().lookAt(stage.transform().position() + (stage.transform().position() - eye));
 
     GameObject& backdrop = world.createObject("Backdrop", &stage.transform());
@@ -173,13 +196,15 @@ void addShowcase(World& world, ShopManager& shop) {
         Vec3(viewHeight * 3 * sky->pixelsPerUnit / 16, viewHeight * 1.2f * sky->pixelsPerUnit / 256, 1));
     backdrop.addComponent<SpriteRenderer>().sprite = sky;
 
-    GameObject& stand = world.createObject("Stand", &stage.transform());
-    stand.transform().setLocalPosition({0, -0.5f, 0.1f});
+    GameObject& display = world.createObject("Display", &stage.transform());
+    display.transform().setLocalScale(Vec3(size));
+    GameObject& stand = world.createObject("Stand", &display.transform());
+    stand.transform().setLocalPosition({0, -0.38f, 0.1f}); // just under the knife's lowest point
     stand.transform().setLocalEulerAngles({-10, 0, 0});
     stand.addComponent<MeshFilter>().sharedMesh = MeshKit::cylinder(0.42f, 0.08f, 48);
     stand.addComponent<MeshRenderer>().setSharedMaterial(lookMaterial("Stand", palette::surface, ArtPalette::silicone));
 
-    GameObject& turntable = world.createObject("RotatingKnives", &stage.transform());
+    GameObject& turntable = world.createObject("RotatingKnives", &display.transform());
     turntable.addComponent<ShowcaseTurntable>();
     for (const KnifeDesign& design : knifeDesigns()) {
         GameObject& model = buildKnifeModel(world, design, &turntable.transform());
@@ -209,13 +234,10 @@ ShopManager& addSoapShop(World& world, GameController& controller, Transform* in
     GameObject& canvas = ui::UiFactory::canvas(world, "KnifeShop", kShopSortingOrder).gameObject();
     ShopManager& shop = canvas.addComponent<ShopManager>();
     // Takes every touch that lands on the panel, its showcase window included.
-    ui::Image& blocker = addImage(canvas, "TouchBlocker", nullptr);
-    ui::RectTransform::of(blocker.gameObject()).stretch();
-    blocker.color = Color(1, 1, 1, 0);
-    blocker.raycastTarget = true;
+    shellui::touchBlocker(canvas);
     shop.gameController = &controller;
     shop.knifeParent = inGameKnives;
-    addShowcase(world, shop);
+    addShowcase(world, shop, showcaseRoom(world, canvas.getComponent<ui::Canvas>()->scaleFactor()));
     addHeader(canvas, shop);
     addSheet(canvas, shop);
     setShopLook(world, shop, canvas);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/ui/EventSystem.h"
+#include "shell/UI_SettingController.h"
 #include "sound/SoundsManager.h"
 #include "soap/GameController.h"
 
@@ -26,10 +28,19 @@ cb::Vec3 KnifeControl::correctedPointer() const {
     return {p.x - float(screen.x / 2), p.y - float(screen.y / 2), p.z};
 }
 
+bool KnifeControl::pointerOnInterface() const {
+    const auto* events = world().findSystem<cb::ui::EventSystem>();
+    return events && !events->raycastAll(world().input().pointerPosition()).empty();
+}
+
 void KnifeControl::DragControl() {
     const cb::Input& input = world().input();
     if (input.pointerPressedThisFrame()) {
+        dragOnInterface_ = pointerOnInterface();
         slidePressedPos = slideReleasedPos = correctedPointer();
+    } else if (dragOnInterface_) {
+        // Taps and drags on a button or a panel are the interface's, down to the release.
+        if (input.pointerReleasedThisFrame() || !input.pointerHeld()) dragOnInterface_ = false;
     } else if (input.pointerHeld()) {
         const cb::Vec3 cur = correctedPointer();
         slideReleasedPos = cur;
@@ -57,16 +68,23 @@ void KnifeControl::Cut() {
     const cb::Vec3 centre = transform().position() + knifeCorrection;
     const cb::Quat orientation = cb::eulerToQuat(transform().localEulerAngles());
     cb::Physics::overlapBox(world(), centre, box->size() * 0.5f, orientation, cb::PhysicsLayers::All, touching_);
+    bool released = false;
     for (cb::Collider* collider : touching_) {
         cb::GameObject& cell = collider->gameObject();
         // Only the standing cells of this stage: not the bar, the knife or a later layer.
         if (cell.transform().parent() != stageCells.get()) continue;
         cb::Rigidbody* body = cell.getComponent<cb::Rigidbody>();
-        if (body && body->isKinematic()) release(*body);
+        if (body && body->isKinematic()) {
+            release(*body);
+            released = true;
+        }
     }
+    // One soft pulse for the frame's slice, however many cells it freed.
+    if (released && UI_SettingController::IsHapticOnn) world().haptics().pulse(cb::HapticType::SoftImpact);
 }
 
 void KnifeControl::release(cb::Rigidbody& cell) {
+    ++cellsReleased_;
     if (soundsManager) soundsManager->PlaySoapSound();
     cell.setIsKinematic(false);
     // Up at 5 units a second, and off the bar: outwards from the bar's centre, tumbling.

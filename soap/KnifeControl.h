@@ -1,6 +1,8 @@
 #pragma once
 // The knife: follows the primary pointer's drag at the stage's cutting height, tilts away
-// when dragged up the screen, and releases the standing cells its blade touches.
+// when dragged up the screen, and releases the standing cells its blade touches, each with
+// a soap sound and, once a frame, a soft haptic pulse. A drag that begins on the game's
+// interface (a button, the level-complete panel) belongs to it and leaves the knife alone.
 #include <vector>
 
 #include "platform/engine.h"
@@ -40,14 +42,19 @@ public:
     void CantCut();
     // The parent whose children are the cells of the stage being cut: only they are released.
     void SetStageCells(cb::Transform& cells) { stageCells = &cells; }
+    // Cells released since the scene started.
+    int CellsReleased() const { return cellsReleased_; }
 
 private:
     cb::Ref<cb::Transform> stageCells;
     std::vector<cb::Collider*> touching_; // what the blade meets, a buffer kept from frame to frame
+    bool dragOnInterface_ = false;         // the pointer went down on a user-interface element
+    int cellsReleased_ = 0;
 
     void Cut();
     void DragControl();
     cb::Vec3 correctedPointer() const;
+    bool pointerOnInterface() const;
     void tilt(bool up);
     void release(cb::Rigidbody& cell);
 };

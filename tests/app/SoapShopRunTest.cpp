@@ -38,7 +38,7 @@ TEST(SoapShopRun, APlayerBuysARandomKnifeSeesTheRouletteStopAndCutsWithIt) {
     run.tap(10, run.at("ShopButton"));
     ASSERT_TRUE(run.play(40, {39}, {}));
     const nlohmann::json shop = run.dump(39);
-    EXPECT_EQ(shownUnder(shop, "KnifeShowcase/RotatingKnives"), "ChefKnife");
+    EXPECT_EQ(shownUnder(shop, "KnifeShowcase/Display/RotatingKnives"), "ChefKnife");
 
     run.tap(60, screenOf(shop, "UnlockRandom"));
     run.tap(300, screenOf(shop, "Close"));
@@ -52,7 +52,7 @@ TEST(SoapShopRun, APlayerBuysARandomKnifeSeesTheRouletteStopAndCutsWithIt) {
                          {{45, "soap-shop.png"}, {90, "soap-shop-roulette.png"}, {290, "soap-shop-unlocked.png"},
                           {380, "soap-cut-new-knife.png"}}));
 
-    const std::string won = shownUnder(run.dump(290), "KnifeShowcase/RotatingKnives");
+    const std::string won = shownUnder(run.dump(290), "KnifeShowcase/Display/RotatingKnives");
     EXPECT_NE(won, "ChefKnife") << "the roulette stops on a knife that was locked";
     EXPECT_FALSE(won.empty());
     EXPECT_EQ(shownUnder(run.dump(290), "Knife/KnifeModels"), won) << "the game takes the won knife";

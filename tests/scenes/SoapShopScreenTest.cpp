@@ -11,6 +11,7 @@
 #include "scenes/SoapKnives.h"
 #include "scenes/SoapPresent.h"
 #include "scenes/SoapRewardWheel.h"
+#include "scenes/SoapScreens.h"
 #include "scenes/ToyKit.h"
 #include "soap/CheckRewardType.h"
 #include "soap/DoubleReward.h"
@@ -88,7 +89,7 @@ TEST(SoapShopScreenTest, EveryControlIsAFingerWideAndOnScreenOnPhonesAndTablets)
         SoapScreens s(screen);
         s.controller->SetShop();
         s.world.step();
-        std::vector<GameObject*> controls = {&s.shop->unlockRandomButton->gameObject(),
+        std::vector<GameObject*> controls = {&s.shop->unlockRandomButton->gameObject(), s.shop->freeCoinsButton.get(),
                                              &s.shop->transform().find("Header/Close")->gameObject()};
         for (const auto& button : s.shop->buttons()) controls.push_back(&button->gameObject());
         const Rect view{0, 0, float(screen.x), float(screen.y)};
@@ -97,7 +98,24 @@ TEST(SoapShopScreenTest, EveryControlIsAFingerWideAndOnScreenOnPhonesAndTablets)
             EXPECT_GE(ui::touchTargetPoints(rect, Vec2(screen)), ui::kMinTouchTargetPoints) << control->name();
             EXPECT_TRUE(view.contains({rect.x, rect.y}) && view.contains({rect.x + rect.width, rect.y + rect.height}))
                 << control->name();
+            // The banner takes the bottom of the screen: the free-coins button once sat under it.
+            EXPECT_GE(rect.y, kSoapBannerShare * float(screen.y) - 0.5f) << control->name() << " under the banner";
         }
+        // The coin pill, the title and the close button side by side, none over another (the
+        // title ran over the pill at 20:9).
+        float right = 0;
+        for (const char* piece : {"Header/Coins", "Header/Title", "Header/Close"}) {
+            const Rect rect = ui::RectTransform::of(s.shop->transform().find(piece)->gameObject()).screenRect();
+            EXPECT_GE(rect.x, right) << piece;
+            right = rect.x + rect.width;
+        }
+        // The showcase knife stands in the window between the header and the sheet.
+        const Camera& camera = *Camera::main(s.world);
+        const float knifeY = camera.worldToScreenPoint(s.shop->rotatingKnifeParent->position()).y;
+        const Rect header = ui::RectTransform::of(s.shop->transform().find("Header")->gameObject()).screenRect();
+        const Rect sheet = ui::RectTransform::of(s.shop->transform().find("Sheet")->gameObject()).screenRect();
+        EXPECT_GT(knifeY, sheet.y + sheet.height);
+        EXPECT_LT(knifeY, header.y);
     }
 }
 

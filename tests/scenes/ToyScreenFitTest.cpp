@@ -19,6 +19,7 @@ const Piece kPieces[] = {
     {"PencilSketch", "sketchPaper"}, {"Chalkboard", "sketchPaper"}, {"Chalkboard", "Ledge"},
     {"GrimeCleaning", "Durt"},       {"SilverBalls", "Wall Left"},  {"SilverBalls", "Wall Right"},
     {"FidgetBoard", "Board"},        {"CrankGears", "Board"},       {"NutBolt", "Shaft"},
+    {"SoapCutting", "CuttingBoard"},
 };
 
 // The eight corners of a mesh's own box, in the world.

@@ -2,6 +2,8 @@
 
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
+#include "platform/engine/ui.h"
+#include "shell/UI_SettingController.h"
 #include "soap/GameController.h"
 #include "soap/KnifeControl.h"
 
@@ -57,6 +59,7 @@ protected:
         return n;
     }
     Vec2 centre() const { return Vec2(250, 500); }
+    void box(Vec3 size) { knife->getComponent<BoxCollider>()->setSize(size); }
     void press(Vec2 at) {
         world.input().pointerDown(at);
         world.step();
@@ -124,6 +127,54 @@ TEST_F(Knife, SweepingSidewaysReleasesTheStageCellsItTouchesOnceEach) {
     // Released cells leave after a while wherever they came to rest.
     world.stepSeconds(KnifeControl::kReleasedCellLifetime + 0.1);
     EXPECT_EQ(cells->childCount(), 0);
+}
+
+TEST_F(Knife, EachCuttingFrameGivesOneSoftPulseWhateverTheCellsItFrees) {
+    knife->CanCut(0);
+    knife->transform().setPosition({-2.5f, 0, 0});
+    world.step();
+    EXPECT_TRUE(world.pulses().empty()) << "no cell touched, no pulse";
+    knife->transform().setPosition({0, 0, 0});
+    box(Vec3(4, 0.4f, 0.4f)); // the whole row at once
+    world.step();
+    EXPECT_EQ(standing(), 0);
+    ASSERT_EQ(world.pulses().size(), 1u);
+    EXPECT_EQ(world.pulses().back().type, HapticType::SoftImpact);
+    world.step();
+    EXPECT_EQ(world.pulses().size(), 1u) << "released cells are not cut again";
+
+    UI_SettingController::IsHapticOnn = false;
+    knife->transform().setPosition({0, 0, 1.5f});
+    knife->SetStageCells(*other->transform().parent());
+    world.step();
+    UI_SettingController::IsHapticOnn = true;
+    EXPECT_FALSE(other->isKinematic());
+    EXPECT_EQ(world.pulses().size(), 1u) << "the haptics switch silences the slice";
+}
+
+// A press on the game's interface (a panel over the bar, a button) is the interface's: the
+// knife does not follow that drag, nor spring back at its release, nor cut on the way.
+TEST_F(Knife, ADragBegunOnTheInterfaceLeavesTheKnifeWhereItIs) {
+    knife->CanCut(0);
+    world.buildScope([&] {
+        GameObject& canvas = ui::UiFactory::canvas(world, "PanelCanvas", 4).gameObject();
+        ui::Image& panel = ui::UiFactory::element("Panel", canvas).gameObject().addComponent<ui::Image>();
+        ui::RectTransform::of(panel.gameObject()).stretch();
+        panel.raycastTarget = true;
+    });
+    world.step();
+    knife->transform().setPosition({-2.5f, 0, 0});
+    press(centre());
+    for (int i = 1; i <= 30; ++i) drag(centre() + Vec2(float(i) * 30, 0));
+    EXPECT_EQ(knife->transform().position(), Vec3(-2.5f, 0, 0));
+    EXPECT_EQ(standing(), 4);
+    lift(centre());
+    EXPECT_EQ(knife->transform().position(), Vec3(-2.5f, 0, 0));
+
+    world.find("PanelCanvas")->setActive(false); // the panel closes: the next drag steers
+    press(centre());
+    for (int i = 1; i <= 30; ++i) drag(centre() + Vec2(float(i) * 30, 0));
+    EXPECT_EQ(standing(), 0);
 }
 
 TEST_F(Knife, TheNewStageHeightTakesEffectAtTheNextRelease) {
