@@ -22,7 +22,7 @@ namespace {
 // the screen; the brush slides at a fixed height just over the nails.
 const Color kSkin = Color::fromHex(0xf1c6a8);
 const Color kNailPink = Color::fromHex(0xf7d4d6);
-const Color kTable = Color::fromHex(0xcfe3dc); // a soft towel on the table
+const Color kTable = Color::fromHex(0x93ad9a); // a soft mint towel on the table (lit from above, it reads about #c9ebd6)
 constexpr float kTipHeight = 0.9f;
 constexpr float kBrushLean = 38; // degrees: the handle leans away from the viewer
 const std::vector<Color> kPolish = {Color::fromHex(0xe0344f), Color::fromHex(0xff7aa8), Color::fromHex(0xa35df0),

@@ -112,7 +112,7 @@ void addBalls(World& world) {
 } // namespace
 
 void buildSilverBallsScene(World& world) {
-    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit({0, 16.0f, -8.0f}, {0, 0, 0.0f}, 46)});
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit({0, 17.4f, -8.7f}, {0, 0, 0.0f}, 46)});
     kit.camera->gameObject().addComponent<BallSeliverDrag>();
     addTray(world);
     addPegs(world);
