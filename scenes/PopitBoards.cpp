@@ -15,6 +15,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "scenes/PaintWhenShown.h"
 #include "scenes/PopToyParts.h"
 #include "toys/pop/Popit2D.h"
 #include "toys/pop/PopitPressFeel.h"
@@ -237,11 +238,23 @@ const std::vector<SpritePtr>& flipBook(Color colour, float diameter) {
     return book;
 }
 
-SpriteRenderer& addSprite(GameObject& obj, SpritePtr sprite, int order) {
+// Its sprite comes when the board is first shown (paintBubbles).
+SpriteRenderer& addSprite(GameObject& obj, int order) {
     auto& renderer = obj.addComponent<SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
     renderer.sortingOrder = order;
     return renderer;
+}
+
+// The flip-books of the board's colours, and every bubble's raised dome and hollow from its own.
+void paintBubbles(PopitPressFeel& feel, const std::vector<SheetBand>& bands, float diameter) {
+    for (const SheetBand& b : bands) feel.flipBooks.push_back(flipBook(b.colour, diameter));
+    for (PopitPressFeel::Piece& piece : feel.pieces) {
+        if (piece.flipBook < 0 || size_t(piece.flipBook) >= feel.flipBooks.size() || !piece.dome || !piece.dimple)
+            continue; // PopitPressFeel reports it when it starts
+        const std::vector<SpritePtr>& book = feel.flipBooks[size_t(piece.flipBook)];
+        piece.dome->sprite = book.front();
+        piece.dimple->sprite = book.back();
+    }
 }
 
 // A few specks of silicone dust where a bubble pops, gone in a third of a second.
@@ -284,23 +297,25 @@ cb::GameObject& buildPopitBoard(cb::World& world, const PopitBoardDesign& design
     board.addComponent<Popit2D>().PopitsParent = popits.transform();
     auto& feel = board.addComponent<PopitPressFeel>(); // after Popit2D: a pop shows in its own frame
     const std::vector<int> rows = rowsOf(design.bubbles);
-    for (const SheetBand& b : sheetBands(design)) feel.flipBooks.push_back(flipBook(b.colour, design.bubbleDiameter));
     for (size_t i = 0; i < design.bubbles.size(); ++i) {
         const Vec2 at = design.bubbles[i];
         const int book = design.palette.size() < 2 ? 0 : rows[i];
         auto& dimple = world.createObject("Dimple", &dimples.transform());
         dimple.transform().setLocalPosition({at, 0.01f});
-        SpriteRenderer& hollow = addSprite(dimple, feel.flipBooks[size_t(book)].back(), kDimpleOrder);
+        SpriteRenderer& hollow = addSprite(dimple, kDimpleOrder);
 
         auto& bubble = world.createObject("Bubble" + std::to_string(i + 1), &popits.transform());
         bubble.setTag("obj");
         bubble.transform().setLocalPosition({at, 0});
         bubble.addComponent<cb::BoxCollider2D>().setSize(Vec2(design.bubbleDiameter));
         auto& dome = world.createObject("Dome", &bubble.transform());
-        SpriteRenderer& raised = addSprite(dome, feel.flipBooks[size_t(book)].front(), kDomeOrder);
+        SpriteRenderer& raised = addSprite(dome, kDomeOrder);
         feel.pieces.push_back({bubble, raised, hollow, book});
     }
     feel.puff = addPuff(world, board.transform());
+    board.addComponent<PaintWhenShown>().paint = [&feel, bands = sheetBands(design), diameter = design.bubbleDiameter] {
+        paintBubbles(feel, bands, diameter);
+    };
     return board;
 }
 

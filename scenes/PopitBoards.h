@@ -27,7 +27,8 @@ cb::Vec2 popitBoardsExtent();
 // Builds an inactive board under `parent`: the sheet meshes, a dimple beneath every bubble,
 // and the bubbles (2D box collider, tag "obj", their dome sprite on a child "Dome") as direct
 // children of its "Popits" object, driven by a Popit2D on the board's root and shown by its
-// PopitPressFeel.
+// PopitPressFeel. The domes' flip-books are painted when the board is first shown
+// (PaintWhenShown), so a scene that shows one of the designs paints that one alone.
 cb::GameObject& buildPopitBoard(cb::World& world, const PopitBoardDesign& design, cb::Transform* parent);
 
 } // namespace cb

@@ -11,6 +11,14 @@
 namespace cb {
 namespace {
 
+// A scene that shows one of several variants at random paints a variant when it is first
+// shown; show them all on the first visit, so that the second may pick any.
+void showEveryVariant(TestWorld& world) {
+    if (GameObject* boards = world.find("MobileCase"))
+        for (Transform* board : boards->transform().children()) board->gameObject().setActive(true);
+    world.step(1);
+}
+
 TEST(ArtReuse, EveryScenePaintsNothingTheSecondTimeItOpens) {
     TestWorld world;
     registerScenes(world);
@@ -18,6 +26,7 @@ TEST(ArtReuse, EveryScenePaintsNothingTheSecondTimeItOpens) {
         SCOPED_TRACE(scene.name);
         world.loadScene(scene.name);
         world.step(2);
+        showEveryVariant(world);
         const size_t keptAfterFirstVisit = ArtCache::made();
         const size_t paintedAfterFirstVisit = ImagePainter::imagesMade();
         world.loadScene(scene.name);

@@ -5,6 +5,7 @@
 #include "scenes/PopitBoards.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -177,6 +178,45 @@ TEST_F(PopitScene, ARunOfPopsNeverRepeatsOnePitch) {
         }
     EXPECT_EQ(pops, bubbles(board).size());
     EXPECT_GT(pitches.size(), pops * 9 / 10);
+}
+
+// The scene shows one design: the others are built but not painted until they are shown,
+// and then every dome and hollow gets the picture of its own colour.
+TEST(PopitBoardPainting, OnlyTheBoardOnScreenIsPainted) {
+    TestWorld world;
+    world.addScene("Popit", buildPopitScene);
+    world.openScene(0);
+    world.step();
+    const auto painted = [](const GameObject& board) {
+        const auto& feel = *board.getComponent<PopitPressFeel>();
+        return !feel.flipBooks.empty() && std::all_of(feel.pieces.begin(), feel.pieces.end(), [&](const auto& piece) {
+            const std::vector<SpritePtr>& book = feel.flipBooks[size_t(piece.flipBook)];
+            return piece.dome->sprite == book.front() && piece.dimple->sprite == book.back();
+        });
+    };
+    const auto unpainted = [](const GameObject& board) {
+        const auto& feel = *board.getComponent<PopitPressFeel>();
+        return feel.flipBooks.empty() && std::all_of(feel.pieces.begin(), feel.pieces.end(), [](const auto& piece) {
+                   return !piece.dome->sprite && !piece.dimple->sprite;
+               });
+    };
+    std::vector<GameObject*> hidden;
+    int shown = 0;
+    for (Transform* design : world.find("MobileCase")->transform().children()) {
+        GameObject& board = design->gameObject();
+        if (board.activeSelf()) {
+            ++shown;
+            EXPECT_TRUE(painted(board)) << board.name();
+        } else {
+            hidden.push_back(&board);
+            EXPECT_TRUE(unpainted(board)) << board.name();
+        }
+    }
+    ASSERT_EQ(shown, 1);
+    ASSERT_EQ(hidden.size(), 2u);
+    hidden[0]->setActive(true);
+    EXPECT_TRUE(painted(*hidden[0])) << "painted as it is shown, before it is drawn";
+    EXPECT_TRUE(unpainted(*hidden[1]));
 }
 
 } // namespace

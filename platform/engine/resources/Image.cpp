@@ -12,8 +12,9 @@ uint8_t toByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.
 
 Image::Image(int width, int height, Color fill)
     : width_(std::max(0, width)), height_(std::max(0, height)), bytes_(size_t(width_) * size_t(height_) * 4) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) setPixel(x, y, fill);
+    const uint8_t texel[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
+    if (std::all_of(texel, texel + 4, [](uint8_t b) { return b == 0; })) return; // already clear
+    for (size_t i = 0; i < bytes_.size(); i += 4) std::copy(texel, texel + 4, bytes_.begin() + std::ptrdiff_t(i));
 }
 
 Color Image::pixel(int x, int y) const {
