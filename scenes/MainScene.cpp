@@ -99,6 +99,9 @@ GameObject& addRatingPrompt(GameObject& canvas, const Ref<UISelection>& selectio
 // The slide-in settings panel and the sounds button, hidden while a toy loads.
 GameObject& addSettingsCorner(GameObject& canvas, GameObject& soundsGroup) {
     GameObject& corner = fullScreen(canvas, "Settings Corner");
+    // The panel's music slider sets the overlay's music: opened without passing the hub (which
+    // brings the overlay along), the collection brings its own.
+    ensureSettingsOverlay(canvas.world());
     addSettingPanel(corner);
     addSoundsButton(corner, soundsGroup);
     return corner;

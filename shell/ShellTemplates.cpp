@@ -247,6 +247,10 @@ cb::Template settingsOverlayTemplate(SettingsOverlayOptions options) {
     return {"Setting Canvas", [options](GameObject& root) { buildSettingsOverlay(root, options); }};
 }
 
+void ensureSettingsOverlay(cb::World& world, SettingsOverlayOptions options) {
+    if (!UI_SettingController::Instance) world.instantiate(settingsOverlayTemplate(options));
+}
+
 Setting& addSettingPanel(GameObject& canvas) {
     IconButton open =
         iconButton("Setting Open Button", canvas, ShellIcons::sliders(), kRoundButton, kStyle.surface, kIconOnSurface);

@@ -33,6 +33,9 @@ struct SettingsOverlayOptions {
 // The overlay keeps itself across scene changes; a copy made while one exists removes
 // itself.
 cb::Template settingsOverlayTemplate(SettingsOverlayOptions options = {});
+// Makes that overlay unless one is kept already, for a scene whose controls act on it (the
+// settings panel's music slider sets its music) however the scene was reached.
+void ensureSettingsOverlay(cb::World& world, SettingsOverlayOptions options = {});
 
 // The slide-in panel under `canvas`: the round "Setting Open Button" (top left) toggles the
 // "Setting Panel", which holds the "Sound" and "Vibration" toggles and the "Music Volume"

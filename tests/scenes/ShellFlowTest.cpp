@@ -216,6 +216,34 @@ TEST(MainSceneTest, OffersOnlyTheToysInTheBuild) {
     EXPECT_EQ(hint->getComponent<ui::Text>()->text, "New toys are on their way");
 }
 
+int objectsNamed(World& world, const std::string& name) {
+    int count = 0;
+    world.forEachObject([&](GameObject& o) { count += o.name() == name; });
+    return count;
+}
+
+// The settings panel's music slider sets the music the player hears even when the collection
+// is opened without the hub before it (which brings the settings overlay along); opened again,
+// it finds the overlay kept and makes no second one.
+TEST(MainSceneTest, TheMusicSliderSetsTheMusicWhenTheCollectionIsOpenedFirst) {
+    TestWorld world;
+    world.addScene("Main", buildMainScene);
+    world.openScene(0);
+    world.step();
+    ASSERT_TRUE(UI_SettingController::Instance && UI_SettingController::Instance->musicOb);
+    AudioSource& music = *UI_SettingController::Instance->musicOb->getComponent<AudioSource>();
+    ui::Slider& slider = *world.find("Music Volume")->getComponent<ui::Slider>();
+    EXPECT_FLOAT_EQ(slider.value(), music.volume()) << "the slider shows the music's volume";
+    slider.setValue(0.25f);
+    EXPECT_FLOAT_EQ(music.volume(), 0.25f);
+    EXPECT_EQ(world.logCount("MusicVolumePlayer on \"Music Volume\" needs a slider and an audio source"), 0u);
+
+    world.loadScene("Main");
+    world.step(2);
+    EXPECT_EQ(objectsNamed(world, "Setting Canvas"), 1);
+    EXPECT_FLOAT_EQ(world.find("Music Volume")->getComponent<ui::Slider>()->value(), 0.25f);
+}
+
 // The toy box's window takes the room between the preview and the back button, whatever the
 // screen: more rows on a tall phone, never over the back button on a 3:4 tablet.
 TEST(MainSceneTest, TheToyBoxLeavesTheBackButtonFreeOnPhonesAndTablets) {
