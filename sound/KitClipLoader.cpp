@@ -3,14 +3,24 @@
 #include "assets/sounds/SoundKit.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/World.h"
 
 void KitClipLoader::onStart() {
-    cb::SoundKit::shared().makeAhead(clipName);
-    if (!cb::SoundKit::shared().has(clipName) || handOver()) setEnabled(false);
+    const cb::SoundKit& kit = cb::SoundKit::shared();
+    kit.makeAhead(clipName);
+    startFrame_ = world().time().frameCount;
+    if (!kit.has(clipName) || (!world().headless() && handOver())) setEnabled(false);
 }
 
 void KitClipLoader::onUpdate() {
+    if (world().headless() && !handOverTimeCame()) return;
     if (handOver()) setEnabled(false);
+}
+
+bool KitClipLoader::handOverTimeCame() {
+    if (world().time().frameCount - startFrame_ < kHeadlessHandOverFrames) return false;
+    cb::SoundKit::shared().clip(clipName);
+    return true;
 }
 
 bool KitClipLoader::handOver() {

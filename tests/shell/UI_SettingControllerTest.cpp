@@ -7,9 +7,9 @@
 #include "platform/engine/ui/Image.h"
 
 #include "ads/GoogleAdMobController.h"
-#include "assets/sounds/SoundKit.h"
 #include "shell/ShellIcons.h"
 #include "shell/ShellTemplates.h"
+#include "sound/KitClipLoader.h"
 #include "sound/SoundLibraries.h"
 #include "sound/SoundManager.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -33,6 +33,8 @@ protected:
         return *UI_SettingController::Instance;
     }
     cb::AudioSource& music() { return *UI_SettingController::Instance->musicOb->getComponent<cb::AudioSource>(); }
+    // The loop is made on a worker; a headless world hands it over a fixed number of frames on.
+    void letTheMusicArrive() { world.step(int(KitClipLoader::kHeadlessHandOverFrames) + 1); }
     const cb::SpritePtr& iconOf(const char* button) {
         return world.find(button)->transform().find("Face/Icon")->gameObject().getComponent<cb::ui::Image>()->sprite;
     }
@@ -91,7 +93,7 @@ TEST_F(OverlayTest, TurningHapticsOffGivesOneWarningThenSilenceFromEveryCallerAn
 TEST_F(OverlayTest, SoundOffStopsNewLibrarySoundsButTheLoopAlreadyPlayingGoesOn) {
     UI_SettingController& overlay = openOverlay();
     world.loadScene("Toy");
-    world.step();
+    letTheMusicArrive();
     SoundManager& library = *SoundManager::Instance;
     library.PlayAudio("spinner", true, false);
     overlay.SoundOnOff();
@@ -131,8 +133,7 @@ TEST_F(OverlayTest, TheGearOpensAndClosesTheDialogAndRefreshesItsIcons) {
 
 TEST_F(OverlayTest, TheMusicButtonSwitchesTheCalmLoopAndANewOverlayKeepsTheChoice) {
     openOverlay();
-    cb::SoundKit::shared().clip("music"); // the loop is made on a worker: wait for it
-    world.step();
+    letTheMusicArrive();
     ASSERT_TRUE(music().isPlaying());
     EXPECT_TRUE(music().loop());
     EXPECT_EQ(music().clip()->name, "music");
@@ -146,7 +147,7 @@ TEST_F(OverlayTest, TheMusicButtonSwitchesTheCalmLoopAndANewOverlayKeepsTheChoic
     UI_SettingController::Instance->LoadSceneWithActionComplete("mainScreen");
     world.step();
     openOverlay();
-    world.step();
+    letTheMusicArrive();
     EXPECT_FALSE(music().isPlaying()) << "still off in the next overlay";
     EXPECT_EQ(UI_SettingController::Instance->soundHapticImge.MusicOnImg->sprite, ShellIcons::noteOff());
     UI_SettingController::Instance->MusicOnOff();

@@ -1,5 +1,6 @@
 // A clip made ahead on the kit's worker reaches its audio source once it is there: playing if
-// the source plays on awake, kept for later if the source is switched off meanwhile.
+// the source plays on awake, kept for later if the source is switched off meanwhile. In a
+// headless run it arrives in a fixed frame instead, whatever the worker's pace.
 #include <gtest/gtest.h>
 
 #include "assets/sounds/SoundKit.h"
@@ -18,8 +19,14 @@ cb::AudioSource& addLoopedSource(cb::World& world, const char* clipName) {
     return source;
 }
 
+// A world with a window (test worlds are headless): the frame the clip arrives in follows the worker.
+struct WindowedWorld : cb::World {
+    WindowedWorld() : cb::World({.seed = 1, .headless = false}) {}
+    void step() { stepFrame(1.0 / 60.0); }
+};
+
 TEST(KitClipLoader, TheSourceGetsTheClipOnceTheKitHasItAndStartsIt) {
-    cb::TestWorld world;
+    WindowedWorld world;
     cb::AudioSource& source = addLoopedSource(world, "music");
     const cb::AudioClipPtr music = cb::SoundKit::shared().clip("music"); // waits for the worker
     world.step();
@@ -29,7 +36,7 @@ TEST(KitClipLoader, TheSourceGetsTheClipOnceTheKitHasItAndStartsIt) {
 }
 
 TEST(KitClipLoader, ASourceSwitchedOffMeanwhileKeepsTheClipSilentUntilItIsSwitchedOn) {
-    cb::TestWorld world;
+    WindowedWorld world;
     cb::AudioSource& source = addLoopedSource(world, "music");
     source.setEnabled(false);
     cb::SoundKit::shared().clip("music");
@@ -47,6 +54,23 @@ TEST(KitClipLoader, ANameTheKitDoesNotHoldLeavesTheSourceAlone) {
     EXPECT_EQ(source.clip(), nullptr);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_FALSE(source.getComponent<KitClipLoader>()->enabled());
+}
+
+// However soon the worker is done (here before the start, or never by the hand-over time), a
+// headless run hands the clip over in one and the same frame: the run is the same every time.
+TEST(KitClipLoader, AHeadlessRunGetsTheClipInTheSameFrameHoweverFastTheWorkerIs) {
+    for (const bool madeBefore : {true, false}) {
+        SCOPED_TRACE(madeBefore ? "made before" : "made on the worker");
+        cb::TestWorld world;
+        if (madeBefore) cb::SoundKit::shared().clip("music");
+        cb::AudioSource& source = addLoopedSource(world, madeBefore ? "music" : "bilballshoot");
+        world.step(int(KitClipLoader::kHeadlessHandOverFrames)); // the start frame and as many more
+        EXPECT_EQ(source.clip(), nullptr) << "not before its time";
+        EXPECT_FALSE(source.isPlaying());
+        world.step();
+        EXPECT_NE(source.clip(), nullptr);
+        EXPECT_TRUE(source.isPlaying());
+    }
 }
 
 } // namespace
