@@ -119,8 +119,9 @@ GameObject& addItem(World& world, Transform& root, const SoapDesign& d) {
         break;
     case SoapDesign::Item::Pearl:
         mesh = MeshKit::sphere(0.45f, 32, 16);
-        colour = Color::fromHex(0xfdf3f6);
-        look = MaterialLook{0.85f, 0.7f, 0.6f};
+        // Nacre a shade below white, so the light rounds it: paler, it read as a flat white disc.
+        colour = Color::fromHex(0xd4c2cf);
+        look = MaterialLook{0.85f, 0.8f, 0.15f};
         break;
     case SoapDesign::Item::Ring:
         mesh = MeshKit::torus(0.36f, 0.1f);

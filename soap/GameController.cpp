@@ -38,7 +38,6 @@ void GameController::SetGame() {
 void GameController::SetLevelComplete() {
     gameState = GameState::LEVELCOMPLETE;
     if (levelCompleteParticles) levelCompleteParticles->play();
-    ShowLevelComplete();
     startSequence(LevelCompleteSequence(), "LevelCompleteSequence");
 }
 
@@ -48,6 +47,8 @@ cb::Sequence GameController::LevelCompleteSequence() {
     world().prefs().setInt("LEVEL", LEVEL);
     UpdateLevelText(); // the label follows the level at once, not at the next visit
     SetNextLevel();
+    // The panel waits out the hidden item's flight: shown at once, it covered the reveal.
+    ShowLevelComplete();
     co_await cb::nextFrame();
 }
 

@@ -35,8 +35,9 @@ public:
     cb::Ref<cb::AudioSource> levelCompleteSound;
     cb::Template presentStuff; // the present container template
     cb::Ref<cb::ParticleSystem> levelCompleteParticles;
-    // The level-complete panel: shown, its ball filling, when a level is complete; closed by
-    // its next button through HideLevelComplete.
+    // The level-complete panel: shown, its ball filling, when the next soap comes (the hidden
+    // item of the finished one has flown out on a clear screen); closed by its next button
+    // through HideLevelComplete.
     cb::Ref<LevelComplete> levelCompletePanel;
     bool first = true;
     // Coin effects: both fly their coins onto the rectangle of starImage.

@@ -14,15 +14,18 @@ namespace cb::testing {
 namespace {
 
 constexpr int kStrokes = 4;
-constexpr int kFrames = 700;
+constexpr int kFrames = 880;
+constexpr int kRevealed = 600;           // the last layer is gone, the hidden item out
+constexpr int kLevelCompleteShown = 670; // a second later, the panel with the next bar
+constexpr int kUnderThePanel = 680;      // a stroke begun on the panel, after the last one
 
-// One stroke from the knife's rest: up the screen (the knife lifts and moves behind the
-// bar without cutting), then side to side while coming back down (cutting).
-int stroke(ToyRun& run, int frame, Point knife, Point screen) {
+// One stroke from `knife` (the knife's rest on screen): up the screen (the knife lifts and
+// moves behind the bar without cutting), then side to side while coming back down (cutting).
+int stroke(ToyRun& run, int frame, Point knife, Point screen, float climb = 0.6f) {
     Point p = knife;
     run.line(frame++, "down", p);
     for (int i = 0; i < 20; ++i) {
-        p.y += 0.03f * screen.y;
+        p.y += climb / 20 * screen.y;
         run.line(frame++, "move", p);
     }
     for (int k = 0; k < 140; ++k) {
@@ -31,6 +34,14 @@ int stroke(ToyRun& run, int frame, Point knife, Point screen) {
     }
     run.line(frame, "up", p);
     return frame + 3;
+}
+
+// The cells of the current bar's stage still in play.
+int standingCells(const nlohmann::json& dump) {
+    int cells = 0;
+    for (const nlohmann::json& o : dump["objects"])
+        cells += o["activeInHierarchy"] && o["path"].get<std::string>().find("/Parts/") != std::string::npos;
+    return cells;
 }
 
 float distance(const std::array<float, 3>& a, const std::array<float, 3>& b) {
@@ -44,13 +55,28 @@ TEST(SoapRun, DraggingTheKnifeOverTheBarFinishesALevelAndRevealsTheHiddenItem) {
     const std::array<float, 3> itemAtStart = ToyRun::worldOf(run.opening(), "Item");
     int frame = 10;
     for (int i = 0; i < kStrokes; ++i) frame = stroke(run, frame, knife, screen);
-    ASSERT_LT(frame, kFrames);
+    ASSERT_LT(frame, kUnderThePanel);
+    // One more stroke while the level-complete panel is up, begun beside its card, over the
+    // next bar behind it.
+    stroke(run, kUnderThePanel, {knife.x, 0.45f * screen.y}, screen, 0.3f);
 
     std::vector<int> dumps;
-    for (int f = 300; f <= kFrames; f += 10) dumps.push_back(f);
+    for (int f = 300; f < kFrames; f += 10) dumps.push_back(f);
     ASSERT_TRUE(run.play(kFrames, dumps,
-                         {{100, "soap-cutting-cut.png"}, {140, "soap-cutting-flying-cells.png"},
-                          {600, "soap-cutting-level-complete.png"}}));
+                         {{2, "soap-cutting-start.png"}, {100, "soap-cutting-cut.png"},
+                          {140, "soap-cutting-flying-cells.png"}, {kRevealed, "soap-cutting-reveal.png"},
+                          {kLevelCompleteShown, "soap-cutting-level-complete.png"}}));
+    // The first words say how the knife is worked; they are gone once it has cut.
+    EXPECT_NE(ToyRun::find(run.opening(), "SliceHint", 0), nullptr);
+    EXPECT_EQ(ToyRun::find(run.dump(300), "SliceHint", 0), nullptr);
+    // The hidden item has the screen to itself before the panel comes up.
+    EXPECT_EQ(ToyRun::find(run.dump(kRevealed), "NextButton", 0), nullptr);
+    EXPECT_EQ(ToyRun::find(run.dump(kRevealed), "Ball", 0), nullptr);
+    EXPECT_NE(ToyRun::find(run.dump(kLevelCompleteShown), "Ball", 0), nullptr);
+    // Under the panel the knife rests: the next bar keeps every cell until Next is pressed.
+    ASSERT_NE(ToyRun::find(run.dump(kFrames - 10), "NextButton", 0), nullptr);
+    EXPECT_EQ(standingCells(run.dump(kFrames - 10)), standingCells(run.dump(kUnderThePanel)));
+    EXPECT_GT(standingCells(run.dump(kFrames - 10)), 0);
 
     bool revealed = false;
     int levelRaisedAt = -1;

@@ -148,7 +148,10 @@ TEST_F(SoapGame, ALevelCompleteShowsThePanelFillingAndNextClosesIt) {
     controller->levelCompletePanel = panel;
     panel->gameObject().setActive(false);
     soaps->SetLevelComplete();
-    EXPECT_TRUE(panel->gameObject().activeSelf());
+    world.stepSeconds(0.9);
+    EXPECT_FALSE(panel->gameObject().activeSelf()) << "the hidden item flies out on a clear screen";
+    world.stepSeconds(0.15);
+    EXPECT_TRUE(panel->gameObject().activeSelf()) << "with the next soap";
     EXPECT_FALSE(nextButton->activeSelf());
     world.stepSeconds(1.1);
     EXPECT_TRUE(nextButton->activeSelf());
