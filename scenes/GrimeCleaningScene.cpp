@@ -44,8 +44,8 @@ GameObject& addSponge(World& world) {
 }
 
 std::shared_ptr<Material> panelMaterial() {
-    auto material = lookMaterial("Enamel", Color(1, 1, 1, 1), MaterialLook{0.8f, 0.55f, 0.2f});
-    material->mainTexture = enamelPanelImage(512);
+    auto material = lookMaterial("Enamel", Color(1, 1, 1, 1), MaterialLook{0.6f, 0.35f, 0.2f});
+    material->mainTexture = enamelPanelImage(IVec2(kPanelSize * 60.0f));
     return material;
 }
 

@@ -59,7 +59,7 @@ std::shared_ptr<const Image> grimeImage(int size, uint32_t seed) {
         const float dark = t * t * (3 - 2 * t);
         Color c{mud.r + (soot.r - mud.r) * dark, mud.g + (soot.g - mud.g) * dark, mud.b + (soot.b - mud.b) * dark, 1};
         c = shade(c, 0.88f + 0.22f * streak + 0.06f * hash(x, y, seed + 3));
-        c.a = 0.8f + 0.2f * dark;
+        c.a = 0.9f + 0.1f * dark; // thick enough that the panel does not show through
         return c;
     });
 }
@@ -80,14 +80,15 @@ std::shared_ptr<const Image> paperImage(IVec2 size) {
     });
 }
 
-std::shared_ptr<const Image> enamelPanelImage(int size) {
+std::shared_ptr<const Image> enamelPanelImage(IVec2 size) {
     const Color teal = Color::fromHex(0x2f9c95), cream = Color::fromHex(0xf6ecd2), rivet = Color::fromHex(0xb8bfc9);
-    return paintTexels(IVec2(size), [&](int, int, float u, float v) {
+    const float tall = float(size.y) / float(std::max(size.x, 1)); // a rivet's height in v, as wide as it is in u
+    return paintTexels(size, [&](int, int, float u, float v) {
         const float stripe = std::abs(v - 0.5f);
         Color c = stripe < 0.025f || std::abs(stripe - 0.045f) < 0.006f ? cream : teal;
         c = shade(c, 0.92f + 0.12f * (1 - v) + 0.03f * valueNoise(u * 8, v * 8, 5));
-        const float ru = std::fmod(u * 6, 1.0f) - 0.5f, rv = std::min(v, 1 - v) * 6 - 0.35f;
-        if (ru * ru + rv * rv < 0.02f) c = shade(rivet, 1.0f + 0.4f * (0.1f - rv));
+        const float ru = std::fmod(u * 6, 1.0f) - 0.5f, rv = (std::min(v, 1 - v) * 6 - 0.35f) * tall;
+        if (ru * ru + rv * rv < 0.02f) c = shade(rivet, 0.72f + 0.4f * (0.1f - rv)); // domed steel, lit from above
         return c;
     });
 }

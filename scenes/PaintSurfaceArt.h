@@ -22,8 +22,9 @@ std::shared_ptr<const Image> grimeImage(int size, uint32_t seed);
 std::shared_ptr<const Image> slateImage(IVec2 size);
 // Cream drawing paper with a soft tooth, `size` texels.
 std::shared_ptr<const Image> paperImage(IVec2 size);
-// A glossy teal enamel panel with a cream stripe and a few rivets, under the grime.
-std::shared_ptr<const Image> enamelPanelImage(int size);
+// A glossy teal enamel panel with a cream stripe and a row of round rivets at each end, under
+// the grime; `size` texels in the panel's own proportions.
+std::shared_ptr<const Image> enamelPanelImage(IVec2 size);
 
 // A horizontal surface of `size` (x by z) named `name` at `position`, with a thin box collider,
 // a material of `look` and, when `start` is given, a paint canvas starting from it.
