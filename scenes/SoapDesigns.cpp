@@ -104,9 +104,14 @@ MaterialPtr cutFace(const std::string& name, Color soap) {
     return lookMaterial(name, Color(creamy.r * 0.93f, creamy.g * 0.93f, creamy.b * 0.9f), MaterialLook{0.12f, 0.06f, 0.3f});
 }
 
-Color firstLayerColour(const SoapDesign& d) {
-    return d.pattern == SoapDesign::Pattern::Layered ? d.accent : lerp(d.base, Color(1, 1, 1, 1), 0.25f);
+// The colour a cut face is made from. A painted soap's cut faces carry the colours of their
+// own layer or veins on their vertices (the slicer gives a cap its outline's colours), so its
+// material stays white: a layered bar's cream middle no longer shows a pink cut.
+Color cutColour(const SoapDesign& d, Color plain) {
+    return d.pattern == SoapDesign::Pattern::Plain ? plain : Color(1, 1, 1, 1);
 }
+
+Color firstLayerColour(const SoapDesign& d) { return cutColour(d, lerp(d.base, Color(1, 1, 1, 1), 0.25f)); }
 
 GameObject& addItem(World& world, Transform& root, const SoapDesign& d) {
     MeshPtr mesh;
@@ -182,7 +187,7 @@ Template soapTemplate(const SoapDesign& design) {
     const MeshPtr colliderMesh = soapColliderMesh(design);
     const MaterialPtr surface = soapSurface(design);
     const MaterialPtr firstLayer = cutFace(design.name + " first layer", firstLayerColour(design));
-    const MaterialPtr crossSection = cutFace(design.name + " cross-section", design.base);
+    const MaterialPtr crossSection = cutFace(design.name + " cross-section", cutColour(design, design.base));
     return {design.name, [=](GameObject& root) {
                 World& world = root.world();
                 GameObject& bar = world.createObject("Bar", &root.transform());

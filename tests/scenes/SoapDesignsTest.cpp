@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "assets/art/MeshAnalysis.h"
 #include "platform/engine/core/TestWorld.h"
+#include "platform/slicing/MeshSlicer.h"
 #include "scenes/SoapDesigns.h"
 #include "soap/Cutter.h"
 
 using namespace cb;
 
 namespace {
+
+float colourGap(Color a, Color b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 
 TEST(SoapDesigns, NineDistinctBarsAreClosedCentredAndSizedAsDesigned) {
     const std::vector<SoapDesign>& designs = soapDesigns();
@@ -65,6 +70,34 @@ TEST(SoapDesigns, ATemplateHoldsTheBarItsParentsAndTheHiddenItemInsideTheBar) {
         world.destroyImmediate(root);
     }
     EXPECT_FALSE(world.logged("SoftSolids::pillow: the outline cannot be triangulated"));
+}
+
+// A layered bar cut through its cream middle shows cream: the cap takes the layer's colour
+// from its outline and the cut face's material keeps it (the base's pink covered every cut).
+TEST(SoapDesigns, ALayeredBarsCutShowsTheLayerItCrosses) {
+    TestWorld world;
+    const Color cream = Color::fromHex(0xfff6e6);
+    for (const SoapDesign& design : soapDesigns()) {
+        if (design.pattern != SoapDesign::Pattern::Layered) continue;
+        GameObject& root = world.instantiate(soapTemplate(design));
+        const Cutter* cutter = root.getComponentInChildren<Cutter>();
+        ASSERT_NE(cutter, nullptr);
+        const MeshPtr mesh = soapMesh(design);
+        const float middleOfSecondLayer = mesh->bounds().max.y - design.size.y * 1.5f / float(design.slices.y);
+        MeshSlicer slicer;
+        const auto cut = slicer.slice(*mesh, {0, middleOfSecondLayer, 0}, {0, -1, 0});
+        ASSERT_TRUE(cut.has_value()) << design.name;
+        const Mesh& front = cut->frontHull;
+        const std::vector<uint32_t>& cap = front.submeshes.back();
+        ASSERT_FALSE(cap.empty()) << design.name;
+        for (const MaterialPtr& face : {cutter->crossSectionMat, cutter->firstLayerMaterial}) {
+            const Color vertex = front.colors[cap.front()], tint = face->color();
+            const Color shown(vertex.r * tint.r, vertex.g * tint.g, vertex.b * tint.b, 1);
+            EXPECT_LT(colourGap(shown, cream), 0.12f) << design.name;
+            EXPECT_GT(colourGap(shown, design.base), 0.12f) << design.name << ": not the base's colour";
+        }
+        world.destroyImmediate(root);
+    }
 }
 
 } // namespace
