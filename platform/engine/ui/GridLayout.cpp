@@ -9,12 +9,7 @@
 namespace cb::ui {
 
 namespace {
-std::vector<GameObject*> activeChildren(const GameObject& object) {
-    std::vector<GameObject*> out;
-    for (Transform* child : object.transform().children())
-        if (child->gameObject().activeSelf()) out.push_back(&child->gameObject());
-    return out;
-}
+bool activeCell(const Transform* child) { return child->gameObject().activeSelf(); }
 
 float canvasWidth(const RectTransform& rect) {
     const float scale = rect.pixelScale().x;
@@ -31,17 +26,21 @@ int GridLayout::columnCount() const {
 
 void GridLayout::apply() {
     RectTransform& own = RectTransform::of(gameObject());
-    const std::vector<GameObject*> cells = activeChildren(gameObject());
+    // Every frame, so no list of the cells is built: one pass counts them, one places them.
+    const std::vector<Transform*>& children = transform().children();
+    const int count = int(std::count_if(children.begin(), children.end(), activeCell));
     const int perRow = columnCount();
-    const int count = int(cells.size());
     const Vec2 pitch = cellSize + spacing;
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    for (Transform* child : children) {
+        if (!activeCell(child)) continue;
         const int row = i / perRow, column = i % perRow;
         const int inRow = std::min(perRow, count - row * perRow);
-        RectTransform& cell = RectTransform::of(*cells[size_t(i)]);
+        RectTransform& cell = RectTransform::of(child->gameObject());
         cell.anchorAt(Vec2(0.5f, 1.0f), cellSize);
         cell.anchoredPosition = {(float(column) - float(inRow - 1) * 0.5f) * pitch.x + (padding.x - padding.z) * 0.5f,
                                  -padding.w - float(row) * pitch.y};
+        ++i;
     }
     const int rows = (count + perRow - 1) / perRow;
     const float height = padding.w + padding.y + float(rows) * cellSize.y + float(std::max(0, rows - 1)) * spacing.y;
