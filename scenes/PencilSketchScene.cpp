@@ -7,9 +7,12 @@
 #include "assets/art/ImagePainter.h"
 #include "assets/art/SpriteKit.h"
 #include "platform/engine.h"
+#include "platform/engine/ui.h"
 #include "platform/painting.h"
 #include "scenes/PaintSurfaceArt.h"
+#include "scenes/ShellUi.h"
 #include "scenes/ToyKit.h"
+#include "sound/SoundManager_vesk.h"
 #include "toys/drawing/PencilSketchcontroller.h"
 
 namespace cb {
@@ -17,6 +20,9 @@ namespace cb {
 namespace {
 
 constexpr Vec2 kPaperSize{7.6f, 10.2f};
+// Room kept under the sheet, in world units, for the new-sheet button on every portrait screen
+// (the button stands between 13% and 21% of the screen's height above its bottom).
+constexpr float kButtonRoom = 2.8f;
 constexpr int kPencilPixels = 256;
 constexpr float kPencilPixelsPerUnit = 70;
 
@@ -85,16 +91,29 @@ void addPaperShadow(World& world) {
     renderer.sortingOrder = -1;
 }
 
+// A fresh sheet whenever the player wants one: the drawing is cleared with the rustle of paper
+// sliding in. Under the sheet, where the other toys keep their button.
+void addNewSheetButton(World& world, Ref<SoundManager_vesk> sounds) {
+    GameObject& canvas = ui::UiFactory::canvas(world, "Sketch Canvas", 5).gameObject();
+    ui::Button& button = shellui::primaryButton(canvas, "New Sheet Button", "New sheet", Color::fromHex(0xb0703f));
+    const Ref<ClearAllButton> clear = button.gameObject().addComponent<ClearAllButton>();
+    shellui::placeButton(button, Vec2(460, 150), Vec2(0, 250), [clear, sounds] {
+        if (ClearAllButton* c = clear.get()) c->ClearAll();
+        if (SoundManager_vesk* s = sounds.get()) s->PlayOneShotVaried("slide", 0.8f);
+    });
+}
+
 } // namespace
 
 void buildPencilSketchScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::boardFit(kPaperSize + Vec2(0.4f)), .clearColor = Color::fromHex(0xd9b98f),
-                      .veskSounds = {"pencilsound"}});
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::boardFit(kPaperSize + Vec2(0.4f, 0.4f + kButtonRoom), Vec2(0, -kButtonRoom / 2)),
+                                         .clearColor = Color::fromHex(0xd9b98f), .veskSounds = {"pencilsound", "slide"}});
     addPaperShadow(world);
     addUprightPaintSurface(world, "sketchPaper", kPaperSize, Vec2(0, 0), paperImage({608, 816}),
                            lookMaterial("Paper", Color(0.97f, 0.94f, 0.88f, 1), ArtPalette::paperLook));
     PencilSketchcontroller& sketch = world.createObject("Sketch").addComponent<PencilSketchcontroller>();
     addPencil(world, sketch);
+    addNewSheetButton(world, kit.veskSounds);
 }
 
 } // namespace cb

@@ -72,12 +72,16 @@ TEST(DrawingToysRun, ChalkInTwoColoursThenTheEraserTakesTheFirstLineAway) {
     EXPECT_GT(distanceAt(empty, erased, second), 100) << "the pink line stays";
 }
 
-TEST(DrawingToysRun, ThePencilDrawsALineWhereTheFingerMoves) {
+TEST(DrawingToysRun, ThePencilDrawsALineWhereTheFingerMovesAndANewSheetTakesItAway) {
     ToyRun run("PencilSketch");
     const Point paper = run.at("sketchPaper");
     const int frame = stroke(run, 5, offset(paper, -150, 200), offset(paper, 150, 200), 30);
-    ASSERT_TRUE(run.play(frame + 5, {}, {{3, "_pencil-empty.png"}, {frame + 3, "pencil-line.png"}}));
-    EXPECT_GT(distanceAt(run.picture("_pencil-empty.png"), run.picture("pencil-line.png"), offset(paper, 0, 200)), 150);
+    run.tap(frame + 10, run.at("New Sheet Button"));
+    ASSERT_TRUE(run.play(frame + 25, {}, {{3, "_pencil-empty.png"}, {frame + 3, "pencil-line.png"},
+                                          {frame + 20, "_pencil-fresh.png"}}));
+    const Point line = offset(paper, 0, 200);
+    EXPECT_GT(distanceAt(run.picture("_pencil-empty.png"), run.picture("pencil-line.png"), line), 150);
+    EXPECT_LT(distanceAt(run.picture("_pencil-empty.png"), run.picture("_pencil-fresh.png"), line), 40) << "a clean sheet";
 }
 
 } // namespace
