@@ -39,11 +39,13 @@ void addFrame(World& world) {
     const Color wood = ArtPalette::woodLight;
     const float w = kBoardSize.x + 40, h = kBoardSize.y + 40;
     const Vec3 c(kBoardCentre, 2);
-    addLookPart(world, "Frame Top", nullptr, MeshKit::box({w, 20, 20}), wood, ArtPalette::wood, c + Vec3(0, h / 2 - 10, 0));
-    addLookPart(world, "Frame Left", nullptr, MeshKit::box({20, h, 20}), wood, ArtPalette::wood, c + Vec3(-w / 2 + 10, 0, 0));
-    addLookPart(world, "Frame Right", nullptr, MeshKit::box({20, h, 20}), wood, ArtPalette::wood, c + Vec3(w / 2 - 10, 0, 0));
-    addLookPart(world, "Frame Bottom", nullptr, MeshKit::box({w, 20, 20}), wood, ArtPalette::wood, c + Vec3(0, -h / 2 + 10, 0));
-    addLookPart(world, "Ledge", nullptr, MeshKit::box({w + 30, 170, 24}), ArtPalette::woodDark, ArtPalette::wood,
+    // Bevelled bars, so their edges catch the light like a real frame's.
+    const auto bar = [](Vec3 size) { return MeshKit::roundedBox(size, 7, 3); };
+    addLookPart(world, "Frame Top", nullptr, bar({w, 20, 20}), wood, ArtPalette::wood, c + Vec3(0, h / 2 - 10, 0));
+    addLookPart(world, "Frame Left", nullptr, bar({20, h, 20}), wood, ArtPalette::wood, c + Vec3(-w / 2 + 10, 0, 0));
+    addLookPart(world, "Frame Right", nullptr, bar({20, h, 20}), wood, ArtPalette::wood, c + Vec3(w / 2 - 10, 0, 0));
+    addLookPart(world, "Frame Bottom", nullptr, bar({w, 20, 20}), wood, ArtPalette::wood, c + Vec3(0, -h / 2 + 10, 0));
+    addLookPart(world, "Ledge", nullptr, MeshKit::roundedBox({w + 30, 170, 24}, 10, 3), ArtPalette::woodDark, ArtPalette::wood,
             Vec3(0, 150, 2));
 }
 
