@@ -33,7 +33,7 @@ const Color kPaint = Color::fromHex(0xffb43d); // the press is painted like shop
 
 MaterialPtr paint(const std::string& name) { return softTouchPlastic(name, kPaint); }
 
-GameObject& addSolid(World& world, const std::string& name, Transform* parent, MeshPtr mesh, MaterialPtr material,
+GameObject& addSolid(World& world, const std::string& name, Transform* parent, ConstMeshPtr mesh, MaterialPtr material,
                      Vec3 at, Vec3 colliderSize) {
     GameObject& part = poptoy::addMesh(world, name, parent, std::move(mesh), std::move(material), at);
     part.addComponent<BoxCollider>().setSize(colliderSize);

@@ -32,7 +32,7 @@ GameObject& place(World& world, Transform& parent, const std::string& name, Vec3
     return object;
 }
 
-GameObject& addMesh(World& world, Transform& parent, const std::string& name, MeshPtr mesh, MaterialPtr material, Vec3 at,
+GameObject& addMesh(World& world, Transform& parent, const std::string& name, ConstMeshPtr mesh, MaterialPtr material, Vec3 at,
                     Vec3 euler = Vec3(0)) {
     GameObject& object = place(world, parent, name, at, euler);
     object.addComponent<MeshFilter>().sharedMesh = std::move(mesh);

@@ -35,7 +35,7 @@ Quat petalTurn(int i) {
 
 // A petal mesh centred on its middle, so the petal turns about its middle as it falls.
 MeshPtr centredPetal() {
-    MeshPtr mesh = MeshKit::petal(kPetalLength, kPetalWidth, 0.07f, 0.1f);
+    auto mesh = std::make_shared<Mesh>(*MeshKit::petal(kPetalLength, kPetalWidth, 0.07f, 0.1f)); // moved: a copy
     for (Vec3& p : mesh->positions) p.z -= kPetalLength * 0.5f;
     mesh->recalculateBounds();
     return mesh;

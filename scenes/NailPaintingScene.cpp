@@ -129,7 +129,7 @@ void addTable(World& world) {
 }
 
 // A part of the brush leaning back from the tip (the brush's origin) along its own axis.
-GameObject& addBrushPart(World& world, Transform& brush, const std::string& name, MeshPtr mesh, Color colour,
+GameObject& addBrushPart(World& world, Transform& brush, const std::string& name, ConstMeshPtr mesh, Color colour,
                          const MaterialLook& look, float along) {
     GameObject& part = addLookPart(world, name, &brush, std::move(mesh), colour, look);
     part.transform().setLocalEulerAngles({kBrushLean, 0, 0});

@@ -14,7 +14,7 @@ GameObject& place(World& world, const std::string& name, Transform* parent, Vec3
     return object;
 }
 
-GameObject& addMesh(World& world, const std::string& name, Transform* parent, MeshPtr mesh, MaterialPtr material,
+GameObject& addMesh(World& world, const std::string& name, Transform* parent, ConstMeshPtr mesh, MaterialPtr material,
                     Vec3 position, Vec3 euler) {
     GameObject& object = place(world, name, parent, position, euler);
     object.addComponent<MeshFilter>().sharedMesh = std::move(mesh);

@@ -16,7 +16,7 @@ MaterialPtr silicone(const std::string& name, Color color);
 // An object under `parent` at `position` (local) turned by `euler`.
 GameObject& place(World& world, const std::string& name, Transform* parent, Vec3 position, Vec3 euler = Vec3(0));
 // A mesh object drawn with `material`.
-GameObject& addMesh(World& world, const std::string& name, Transform* parent, MeshPtr mesh, MaterialPtr material,
+GameObject& addMesh(World& world, const std::string& name, Transform* parent, ConstMeshPtr mesh, MaterialPtr material,
                     Vec3 position, Vec3 euler = Vec3(0));
 
 } // namespace cb::poptoy

@@ -48,7 +48,7 @@ MaterialPtr toyMaterial(const char* name, Color color, float glossiness = 0.6f) 
     return material;
 }
 
-GameObject& addMesh(World& world, Transform& parent, const char* name, MeshPtr mesh, Color color, Vec3 position,
+GameObject& addMesh(World& world, Transform& parent, const char* name, ConstMeshPtr mesh, Color color, Vec3 position,
                     Vec3 euler = Vec3(0)) {
     GameObject& object = place(world, name, position, euler, &parent);
     object.addComponent<MeshFilter>().sharedMesh = std::move(mesh);

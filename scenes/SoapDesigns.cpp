@@ -114,7 +114,7 @@ Color cutColour(const SoapDesign& d, Color plain) {
 Color firstLayerColour(const SoapDesign& d) { return cutColour(d, lerp(d.base, Color(1, 1, 1, 1), 0.25f)); }
 
 GameObject& addItem(World& world, Transform& root, const SoapDesign& d) {
-    MeshPtr mesh;
+    ConstMeshPtr mesh;
     MaterialLook look = ArtPalette::brushedMetal;
     Color colour = kGold;
     const float size = std::min({d.size.x, d.size.y, d.size.z}) * 0.42f;

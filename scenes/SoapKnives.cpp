@@ -101,7 +101,7 @@ KnifeDesign wireCutter() {
 }
 
 // Extrusions lie in XZ facing +Y; a quarter turn about X stands them in the XY plane.
-GameObject& addSlab(World& world, const std::string& name, MeshPtr mesh, std::shared_ptr<Material> material,
+GameObject& addSlab(World& world, const std::string& name, ConstMeshPtr mesh, std::shared_ptr<Material> material,
                     Transform& parent) {
     GameObject& part = world.createObject(name, &parent);
     part.transform().setLocalEulerAngles({-90, 0, 0});

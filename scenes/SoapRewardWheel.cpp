@@ -51,7 +51,7 @@ std::vector<Vec2> wedge(float degrees, float inner = kInnerRadius, float outer =
 }
 
 // Extrusions lie in XZ facing +Y; a quarter turn about X stands them facing the camera.
-GameObject& addFacingSlab(World& world, const std::string& name, MeshPtr mesh, Color color, const MaterialLook& look,
+GameObject& addFacingSlab(World& world, const std::string& name, ConstMeshPtr mesh, Color color, const MaterialLook& look,
                           Transform& parent) {
     GameObject& slab = world.createObject(name, &parent);
     slab.transform().setLocalEulerAngles({-90, 0, 0});

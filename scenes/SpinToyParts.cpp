@@ -19,7 +19,8 @@ constexpr float kButtonGap = 185;
 constexpr float kButtonsAbove = 330; // above the screen's bottom edge, clear of the banner
 } // namespace
 
-MeshPtr turned(MeshPtr mesh, Vec3 euler) {
+MeshPtr turned(const ConstMeshPtr& source, Vec3 euler) {
+    auto mesh = std::make_shared<Mesh>(*source); // the kit's mesh is shared: turn a copy
     const Quat q = eulerToQuat(euler);
     for (Vec3& p : mesh->positions) p = q * p;
     for (Vec3& n : mesh->normals) n = q * n;

@@ -15,7 +15,7 @@ class Rigidbody;
 namespace cb::spintoy {
 
 // The mesh with its positions and normals turned by `euler` (degrees), bounds updated.
-MeshPtr turned(MeshPtr mesh, Vec3 euler);
+MeshPtr turned(const ConstMeshPtr& source, Vec3 euler);
 // Kit meshes lie in the XZ plane facing +Y; this turns them to face along -Z (towards a
 // camera looking along +Z) so that they spin about their object's local z axis.
 inline constexpr Vec3 kFaceMinusZ{-90, 0, 0};

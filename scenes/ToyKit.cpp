@@ -113,7 +113,7 @@ ToyKit addToyKit(World& world, const ToyKitOptions& options) {
     return kit;
 }
 
-GameObject& addLookPart(World& world, const std::string& name, Transform* parent, MeshPtr mesh, Color color,
+GameObject& addLookPart(World& world, const std::string& name, Transform* parent, ConstMeshPtr mesh, Color color,
                         const MaterialLook& look, Vec3 position, Vec3 euler) {
     GameObject& part = world.createObject(name, parent);
     part.transform().setLocalPosition(position);

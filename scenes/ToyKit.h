@@ -28,6 +28,7 @@
 
 #include "platform/engine/base/Math.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/resources/Mesh.h"
 
 class BackgroundManager;
 class SoundManager;
@@ -89,7 +90,7 @@ ToyKit addToyKit(World& world, const ToyKitOptions& options = {});
 std::shared_ptr<Material> lookMaterial(const std::string& name, Color color, const MaterialLook& look);
 // A mesh object under `parent` (none: the scene's root) drawn in lookMaterial(name, color, look),
 // at `position` (local) turned by `euler`.
-GameObject& addLookPart(World& world, const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh, Color color,
+GameObject& addLookPart(World& world, const std::string& name, Transform* parent, ConstMeshPtr mesh, Color color,
                         const MaterialLook& look, Vec3 position = Vec3(0), Vec3 euler = Vec3(0));
 
 } // namespace cb

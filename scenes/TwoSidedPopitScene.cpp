@@ -33,8 +33,8 @@ const Color kStartColour = ArtPalette::candy()[5]; // lilac
 // colour; the ring does not move with the press shape. `ringHeight` is the ring's centre
 // below the bubble's base.
 MeshPtr bubbleInRing(float ringHeight) {
-    MeshPtr bubble = MeshKit::popBubble(kBubbleRadius, kBubbleHeight);
-    const MeshPtr ring = MeshKit::torus(kBubbleRadius + kRingTube * 0.4f, kRingTube);
+    auto bubble = std::make_shared<Mesh>(*MeshKit::popBubble(kBubbleRadius, kBubbleHeight)); // grown: a copy
+    const ConstMeshPtr ring = MeshKit::torus(kBubbleRadius + kRingTube * 0.4f, kRingTube);
     const uint32_t first = uint32_t(bubble->vertexCount());
     for (size_t i = 0; i < ring->vertexCount(); ++i) {
         bubble->positions.push_back(ring->positions[i] - Vec3(0, ringHeight, 0));

@@ -79,7 +79,7 @@ void Cutter::GetSlice(int k) {
     }
     cb::GameObject& slab = cut->createBackHull(gameObject(), crossSectionMat);
     cb::GameObject& rest = cut->createFrontHull(gameObject(), crossSectionMat);
-    const cb::MeshPtr drawn = filter->sharedMesh;
+    const cb::ConstMeshPtr drawn = filter->sharedMesh;
     filter->sharedMesh = cut->frontMesh();
     // The bar draws its new cut face too, with the hull's materials.
     renderer->setSharedMaterials(rest.getComponent<cb::MeshRenderer>()->sharedMaterials());
@@ -92,8 +92,8 @@ void Cutter::GetSlice(int k) {
 // coarse mesh of its own (cheaper for the physics to rebuild and to touch) has that mesh cut
 // by the same plane; when the plane misses it, it is either wholly below the plane and
 // stays, or wholly above and goes.
-void Cutter::cutCollider(const cPlane& plane, const cb::MeshPtr& drawn, const cb::SlicedHull& cut) {
-    const cb::MeshPtr& own = meshCol->sharedMesh();
+void Cutter::cutCollider(const cPlane& plane, const cb::ConstMeshPtr& drawn, const cb::SlicedHull& cut) {
+    const cb::ConstMeshPtr& own = meshCol->sharedMesh();
     if (!own || own == drawn) {
         meshCol->setSharedMesh(cut.frontMesh());
         return;

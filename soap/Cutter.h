@@ -51,7 +51,7 @@ public:
 private:
     void buildPlanes();
     void GetSlice(int k);
-    void cutCollider(const cPlane& plane, const cb::MeshPtr& drawn, const cb::SlicedHull& cut);
+    void cutCollider(const cPlane& plane, const cb::ConstMeshPtr& drawn, const cb::SlicedHull& cut);
     void CheckStage();
     void nextStage();
     float stageHeight() const;

@@ -11,7 +11,9 @@ namespace {
 struct Store {
     std::recursive_mutex mutex; // recursive: a painter may ask for other art
     std::unordered_map<std::string, SpritePtr> sprites;
-    size_t made = 0;
+    std::unordered_map<std::string, ConstMeshPtr> meshes;
+    size_t spritesMade = 0;
+    size_t meshesMade = 0;
 };
 
 Store& store() {
@@ -19,24 +21,32 @@ Store& store() {
     return s;
 }
 
-template <class Map, class Make> auto find(Map& map, const std::string& name, const Make& make) {
-    Store& s = store();
-    const std::lock_guard lock(s.mutex);
+template <class Map, class Make> auto find(Map& map, size_t& count, const std::string& name, const Make& make) {
+    const std::lock_guard lock(store().mutex);
     if (const auto it = map.find(name); it != map.end()) return it->second;
     auto made = make();
-    ++s.made;
+    ++count;
     return map.emplace(name, std::move(made)).first->second;
 }
 
 } // namespace
 
 SpritePtr ArtCache::sprite(const std::string& name, const std::function<SpritePtr()>& paint) {
-    return find(store().sprites, name, paint);
+    return find(store().sprites, store().spritesMade, name, paint);
 }
 
 size_t ArtCache::made() {
     const std::lock_guard lock(store().mutex);
-    return store().made;
+    return store().spritesMade;
+}
+
+ConstMeshPtr ArtCache::mesh(const std::string& name, const std::function<ConstMeshPtr()>& build) {
+    return find(store().meshes, store().meshesMade, name, build);
+}
+
+size_t ArtCache::meshesMade() {
+    const std::lock_guard lock(store().mutex);
+    return store().meshesMade;
 }
 
 std::string recipeName(const char* kind, std::initializer_list<float> arguments) {

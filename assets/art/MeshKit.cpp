@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "assets/art/ArtCache.h"
 #include "assets/art/MeshBuilder.h"
 #include "assets/art/Outline.h"
 #include "platform/engine/base/Log.h"
@@ -194,238 +196,279 @@ float petalHalfWidth(float t, float width) {
     return 0.5f * width * std::pow(std::sin(kPi * std::pow(t, 1.36f)), 0.6f);
 }
 
+// Every mesh is built once per recipe and kept for the process (ArtCache).
+ConstMeshPtr kept(const std::string& recipe, const std::function<MeshPtr()>& build) {
+    return ArtCache::mesh("mesh " + recipe, [&]() -> ConstMeshPtr { return build(); });
+}
+
+std::string outlineRecipe(std::span<const Vec2> outline, float depth, float creaseDegrees) {
+    std::string recipe = recipeName("extrusion", {depth, creaseDegrees});
+    for (const Vec2& p : outline) recipe += recipeName("", {p.x, p.y});
+    return recipe;
+}
+
 } // namespace
 
-MeshPtr MeshKit::box(Vec3 size) {
-    size = checkedSize("Box", size);
-    const Vec3 half = size * 0.5f;
-    MeshBuilder builder;
-    for (const BoxFace& face : kBoxFaces) {
-        const Vec3 centre = face.normal * half, u = face.u * half, v = face.v * half;
-        const uint32_t a = builder.addVertex(centre - u - v, face.normal, {0, 0});
-        const uint32_t b = builder.addVertex(centre - u + v, face.normal, {0, 1});
-        const uint32_t c = builder.addVertex(centre + u + v, face.normal, {1, 1});
-        const uint32_t d = builder.addVertex(centre + u - v, face.normal, {1, 0});
-        builder.addQuad(a, b, c, d);
-    }
-    return builder.build("Box");
-}
-
-MeshPtr MeshKit::roundedBox(Vec3 size, float radius, int segments) {
-    size = checkedSize("RoundedBox", size);
-    segments = checkedCount("RoundedBox", "segments", segments, 1);
-    const float smallestHalf = std::min({size.x, size.y, size.z}) * 0.5f;
-    radius = std::min(checkedSize("RoundedBox", "radius", radius), smallestHalf);
-    // A sliver of flat face thinner than this would only make needle triangles.
-    if (radius > smallestHalf * 0.999f) radius = smallestHalf;
-    MeshBuilder builder;
-    RoundedBoxLattice lattice(builder, size, radius, segments);
-    for (const BoxFace& face : kBoxFaces) lattice.addFace(face);
-    return builder.build("RoundedBox");
-}
-
-MeshPtr MeshKit::sphere(float radius, int segments, int rings) {
-    radius = checkedSize("Sphere", "radius", radius);
-    segments = checkedCount("Sphere", "segments", segments, 3);
-    rings = checkedCount("Sphere", "rings", rings, 2);
-    std::vector<ProfilePoint> profile;
-    appendArc(profile, radius, 0.0f, -90.0f, 90.0f, rings);
-    assignProfileV(profile);
-    MeshBuilder builder;
-    builder.addLathe(profile, segments, LatheUv::Around);
-    return builder.build("Sphere");
-}
-
-MeshPtr MeshKit::cylinder(float radius, float height, int segments) {
-    radius = checkedSize("Cylinder", "radius", radius);
-    height = checkedSize("Cylinder", "height", height);
-    segments = checkedCount("Cylinder", "segments", segments, 3);
-    const float half = height * 0.5f;
-    const ProfilePoint side[2] = {{{radius, -half}, {1, 0}, 0.0f}, {{radius, half}, {1, 0}, 1.0f}};
-    MeshBuilder builder;
-    builder.addLathe(side, segments, LatheUv::Around);
-    addDiscCap(builder, radius, half, segments, true);
-    addDiscCap(builder, radius, -half, segments, false);
-    return builder.build("Cylinder");
-}
-
-MeshPtr MeshKit::capsule(float radius, float height, int segments, int capRings) {
-    radius = checkedSize("Capsule", "radius", radius);
-    height = std::max(checkedSize("Capsule", "height", height), 2.0f * radius);
-    segments = checkedCount("Capsule", "segments", segments, 3);
-    capRings = checkedCount("Capsule", "capRings", capRings, 1);
-    const float straight = height * 0.5f - radius;
-    std::vector<ProfilePoint> profile;
-    appendArc(profile, radius, -straight, -90.0f, 0.0f, capRings);
-    // With no straight part the two equators are one ring.
-    if (straight <= 0.0f) profile.pop_back();
-    appendArc(profile, radius, straight, 0.0f, 90.0f, capRings);
-    assignProfileV(profile);
-    MeshBuilder builder;
-    builder.addLathe(profile, segments, LatheUv::Around);
-    return builder.build("Capsule");
-}
-
-MeshPtr MeshKit::disc(float radius, int segments) {
-    radius = checkedSize("Disc", "radius", radius);
-    segments = checkedCount("Disc", "segments", segments, 3);
-    MeshBuilder builder;
-    addDiscCap(builder, radius, 0.0f, segments, true);
-    return builder.build("Disc");
-}
-
-MeshPtr MeshKit::dome(float radius, float height, int segments, int rings) {
-    return capMesh("Dome", radius, height, segments, rings, false);
-}
-
-MeshPtr MeshKit::pressedDome(float radius, float depth, int segments, int rings) {
-    return capMesh("PressedDome", radius, depth, segments, rings, true);
-}
-
-MeshPtr MeshKit::popBubble(float radius, float height, int segments, int rings) {
-    MeshPtr bubble = capMesh("PopBubble", radius, height, segments, rings, false);
-    addBlendShape(*bubble, *capMesh("PopBubble", radius, height, segments, rings, true), "Pressed");
-    return bubble;
-}
-
-MeshPtr MeshKit::torus(float majorRadius, float minorRadius, int majorSegments, int minorSegments) {
-    majorRadius = checkedSize("Torus", "majorRadius", majorRadius);
-    minorRadius = std::min(checkedSize("Torus", "minorRadius", minorRadius), majorRadius);
-    majorSegments = checkedCount("Torus", "majorSegments", majorSegments, 3);
-    minorSegments = checkedCount("Torus", "minorSegments", minorSegments, 3);
-    std::vector<ProfilePoint> profile;
-    for (int k = 0; k <= minorSegments; ++k) {
-        const Vec2 normal = ringDirection(k, minorSegments);
-        profile.push_back({Vec2(majorRadius, 0.0f) + minorRadius * normal, normal, float(k) / float(minorSegments)});
-    }
-    MeshBuilder builder;
-    builder.addLathe(profile, majorSegments, LatheUv::Around);
-    return builder.build("Torus");
-}
-
-MeshPtr MeshKit::gear(int teeth, float innerRadius, float outerRadius, float thickness, float holeRadius) {
-    teeth = checkedCount("Gear", "teeth", teeth, 3);
-    innerRadius = checkedSize("Gear", "innerRadius", innerRadius);
-    outerRadius = std::max(checkedSize("Gear", "outerRadius", outerRadius), innerRadius * 1.01f);
-    thickness = checkedSize("Gear", "thickness", thickness);
-    holeRadius = std::clamp(holeRadius, 0.0f, innerRadius * 0.9f);
-
-    const std::vector<Vec2> rim = Outline::gear(teeth, innerRadius, outerRadius);
-    const float half = thickness * 0.5f;
-    MeshBuilder builder;
-    builder.addWalls(rim, -half, half, 30.0f);
-
-    std::vector<Vec2> points = rim;
-    std::vector<uint32_t> triangles;
-    const auto n = uint32_t(rim.size());
-    if (holeRadius > 0.0f) {
-        // The hole's corners sit at the rim's angles, so the cap is a strip of quads.
-        std::vector<Vec2> hole;
-        for (const Vec2& p : rim) hole.push_back(glm::normalize(p) * holeRadius);
-        points.insert(points.end(), hole.begin(), hole.end());
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t next = (i + 1) % n;
-            triangles.insert(triangles.end(), {n + i, i, next, n + i, next, n + next});
+ConstMeshPtr MeshKit::box(Vec3 size) {
+    return kept(recipeName("box", {size.x, size.y, size.z}), [&]() -> MeshPtr {
+        size = checkedSize("Box", size);
+        const Vec3 half = size * 0.5f;
+        MeshBuilder builder;
+        for (const BoxFace& face : kBoxFaces) {
+            const Vec3 centre = face.normal * half, u = face.u * half, v = face.v * half;
+            const uint32_t a = builder.addVertex(centre - u - v, face.normal, {0, 0});
+            const uint32_t b = builder.addVertex(centre - u + v, face.normal, {0, 1});
+            const uint32_t c = builder.addVertex(centre + u + v, face.normal, {1, 1});
+            const uint32_t d = builder.addVertex(centre + u - v, face.normal, {1, 0});
+            builder.addQuad(a, b, c, d);
         }
-        std::reverse(hole.begin(), hole.end());
-        builder.addWalls(hole, -half, half, 30.0f);
-    } else {
-        points.push_back(Vec2(0.0f));
-        for (uint32_t i = 0; i < n; ++i) triangles.insert(triangles.end(), {n, i, (i + 1) % n});
-    }
-    const Rect uvArea{-outerRadius, -outerRadius, 2 * outerRadius, 2 * outerRadius};
-    builder.addCap(points, triangles, half, true, uvArea);
-    builder.addCap(points, triangles, -half, false, uvArea);
-    return builder.build("Gear");
+        return builder.build("Box");
+    });
 }
 
-MeshPtr MeshKit::petal(float length, float width, float cup, float curl, int segments) {
-    length = checkedSize("Petal", "length", length);
-    width = checkedSize("Petal", "width", width);
-    segments = checkedCount("Petal", "segments", segments, 3);
-    const int across = std::max(4, segments / 2 * 2);
-    const float thickness = 0.06f * width;
+ConstMeshPtr MeshKit::roundedBox(Vec3 size, float radius, int segments) {
+    return kept(recipeName("roundedBox", {size.x, size.y, size.z, radius, float(segments)}), [&]() -> MeshPtr {
+        size = checkedSize("RoundedBox", size);
+        segments = checkedCount("RoundedBox", "segments", segments, 1);
+        const float smallestHalf = std::min({size.x, size.y, size.z}) * 0.5f;
+        radius = std::min(checkedSize("RoundedBox", "radius", radius), smallestHalf);
+        // A sliver of flat face thinner than this would only make needle triangles.
+        if (radius > smallestHalf * 0.999f) radius = smallestHalf;
+        MeshBuilder builder;
+        RoundedBoxLattice lattice(builder, size, radius, segments);
+        for (const BoxFace& face : kBoxFaces) lattice.addFace(face);
+        return builder.build("RoundedBox");
+    });
+}
 
-    MeshBuilder builder;
-    for (const float side : {1.0f, -1.0f}) {
-        const Vec3 up(0.0f, side, 0.0f);
-        const uint32_t base = builder.addVertex(Vec3(0.0f), up, {0.5f, 0.0f});
-        const uint32_t firstRow = builder.vertexCount();
-        for (int i = 1; i < segments; ++i) {
-            const float t = float(i) / float(segments);
-            const float halfWidth = petalHalfWidth(t, width);
-            const float fullness = halfWidth / (0.5f * width);
-            for (int j = 0; j <= across; ++j) {
-                const float s = -1.0f + 2.0f * float(j) / float(across);
-                const float lens = 0.5f * thickness * (1.0f - s * s) * fullness;
-                const float lift = curl * t * t + cup * s * s * fullness;
-                builder.addVertex(Vec3(s * halfWidth, lift + side * lens, t * length), up, {0.5f + 0.5f * s, t});
+ConstMeshPtr MeshKit::sphere(float radius, int segments, int rings) {
+    return kept(recipeName("sphere", {radius, float(segments), float(rings)}), [&]() -> MeshPtr {
+        radius = checkedSize("Sphere", "radius", radius);
+        segments = checkedCount("Sphere", "segments", segments, 3);
+        rings = checkedCount("Sphere", "rings", rings, 2);
+        std::vector<ProfilePoint> profile;
+        appendArc(profile, radius, 0.0f, -90.0f, 90.0f, rings);
+        assignProfileV(profile);
+        MeshBuilder builder;
+        builder.addLathe(profile, segments, LatheUv::Around);
+        return builder.build("Sphere");
+    });
+}
+
+ConstMeshPtr MeshKit::cylinder(float radius, float height, int segments) {
+    return kept(recipeName("cylinder", {radius, height, float(segments)}), [&]() -> MeshPtr {
+        radius = checkedSize("Cylinder", "radius", radius);
+        height = checkedSize("Cylinder", "height", height);
+        segments = checkedCount("Cylinder", "segments", segments, 3);
+        const float half = height * 0.5f;
+        const ProfilePoint side[2] = {{{radius, -half}, {1, 0}, 0.0f}, {{radius, half}, {1, 0}, 1.0f}};
+        MeshBuilder builder;
+        builder.addLathe(side, segments, LatheUv::Around);
+        addDiscCap(builder, radius, half, segments, true);
+        addDiscCap(builder, radius, -half, segments, false);
+        return builder.build("Cylinder");
+    });
+}
+
+ConstMeshPtr MeshKit::capsule(float radius, float height, int segments, int capRings) {
+    return kept(recipeName("capsule", {radius, height, float(segments), float(capRings)}), [&]() -> MeshPtr {
+        radius = checkedSize("Capsule", "radius", radius);
+        height = std::max(checkedSize("Capsule", "height", height), 2.0f * radius);
+        segments = checkedCount("Capsule", "segments", segments, 3);
+        capRings = checkedCount("Capsule", "capRings", capRings, 1);
+        const float straight = height * 0.5f - radius;
+        std::vector<ProfilePoint> profile;
+        appendArc(profile, radius, -straight, -90.0f, 0.0f, capRings);
+        // With no straight part the two equators are one ring.
+        if (straight <= 0.0f) profile.pop_back();
+        appendArc(profile, radius, straight, 0.0f, 90.0f, capRings);
+        assignProfileV(profile);
+        MeshBuilder builder;
+        builder.addLathe(profile, segments, LatheUv::Around);
+        return builder.build("Capsule");
+    });
+}
+
+ConstMeshPtr MeshKit::disc(float radius, int segments) {
+    return kept(recipeName("disc", {radius, float(segments)}), [&]() -> MeshPtr {
+        radius = checkedSize("Disc", "radius", radius);
+        segments = checkedCount("Disc", "segments", segments, 3);
+        MeshBuilder builder;
+        addDiscCap(builder, radius, 0.0f, segments, true);
+        return builder.build("Disc");
+    });
+}
+
+ConstMeshPtr MeshKit::dome(float radius, float height, int segments, int rings) {
+    return kept(recipeName("dome", {radius, height, float(segments), float(rings)}), [&]() -> MeshPtr {
+        return capMesh("Dome", radius, height, segments, rings, false);
+    });
+}
+
+ConstMeshPtr MeshKit::pressedDome(float radius, float depth, int segments, int rings) {
+    return kept(recipeName("pressedDome", {radius, depth, float(segments), float(rings)}), [&]() -> MeshPtr {
+        return capMesh("PressedDome", radius, depth, segments, rings, true);
+    });
+}
+
+ConstMeshPtr MeshKit::popBubble(float radius, float height, int segments, int rings) {
+    return kept(recipeName("popBubble", {radius, height, float(segments), float(rings)}), [&]() -> MeshPtr {
+        MeshPtr bubble = capMesh("PopBubble", radius, height, segments, rings, false);
+        addBlendShape(*bubble, *capMesh("PopBubble", radius, height, segments, rings, true), "Pressed");
+        return bubble;
+    });
+}
+
+ConstMeshPtr MeshKit::torus(float majorRadius, float minorRadius, int majorSegments, int minorSegments) {
+    return kept(recipeName("torus", {majorRadius, minorRadius, float(majorSegments), float(minorSegments)}), [&]() -> MeshPtr {
+        majorRadius = checkedSize("Torus", "majorRadius", majorRadius);
+        minorRadius = std::min(checkedSize("Torus", "minorRadius", minorRadius), majorRadius);
+        majorSegments = checkedCount("Torus", "majorSegments", majorSegments, 3);
+        minorSegments = checkedCount("Torus", "minorSegments", minorSegments, 3);
+        std::vector<ProfilePoint> profile;
+        for (int k = 0; k <= minorSegments; ++k) {
+            const Vec2 normal = ringDirection(k, minorSegments);
+            profile.push_back({Vec2(majorRadius, 0.0f) + minorRadius * normal, normal, float(k) / float(minorSegments)});
+        }
+        MeshBuilder builder;
+        builder.addLathe(profile, majorSegments, LatheUv::Around);
+        return builder.build("Torus");
+    });
+}
+
+ConstMeshPtr MeshKit::gear(int teeth, float innerRadius, float outerRadius, float thickness, float holeRadius) {
+    return kept(recipeName("gear", {float(teeth), innerRadius, outerRadius, thickness, holeRadius}), [&]() -> MeshPtr {
+        teeth = checkedCount("Gear", "teeth", teeth, 3);
+        innerRadius = checkedSize("Gear", "innerRadius", innerRadius);
+        outerRadius = std::max(checkedSize("Gear", "outerRadius", outerRadius), innerRadius * 1.01f);
+        thickness = checkedSize("Gear", "thickness", thickness);
+        holeRadius = std::clamp(holeRadius, 0.0f, innerRadius * 0.9f);
+
+        const std::vector<Vec2> rim = Outline::gear(teeth, innerRadius, outerRadius);
+        const float half = thickness * 0.5f;
+        MeshBuilder builder;
+        builder.addWalls(rim, -half, half, 30.0f);
+
+        std::vector<Vec2> points = rim;
+        std::vector<uint32_t> triangles;
+        const auto n = uint32_t(rim.size());
+        if (holeRadius > 0.0f) {
+            // The hole's corners sit at the rim's angles, so the cap is a strip of quads.
+            std::vector<Vec2> hole;
+            for (const Vec2& p : rim) hole.push_back(glm::normalize(p) * holeRadius);
+            points.insert(points.end(), hole.begin(), hole.end());
+            for (uint32_t i = 0; i < n; ++i) {
+                const uint32_t next = (i + 1) % n;
+                triangles.insert(triangles.end(), {n + i, i, next, n + i, next, n + next});
+            }
+            std::reverse(hole.begin(), hole.end());
+            builder.addWalls(hole, -half, half, 30.0f);
+        } else {
+            points.push_back(Vec2(0.0f));
+            for (uint32_t i = 0; i < n; ++i) triangles.insert(triangles.end(), {n, i, (i + 1) % n});
+        }
+        const Rect uvArea{-outerRadius, -outerRadius, 2 * outerRadius, 2 * outerRadius};
+        builder.addCap(points, triangles, half, true, uvArea);
+        builder.addCap(points, triangles, -half, false, uvArea);
+        return builder.build("Gear");
+    });
+}
+
+ConstMeshPtr MeshKit::petal(float length, float width, float cup, float curl, int segments) {
+    return kept(recipeName("petal", {length, width, cup, curl, float(segments)}), [&]() -> MeshPtr {
+        length = checkedSize("Petal", "length", length);
+        width = checkedSize("Petal", "width", width);
+        segments = checkedCount("Petal", "segments", segments, 3);
+        const int across = std::max(4, segments / 2 * 2);
+        const float thickness = 0.06f * width;
+
+        MeshBuilder builder;
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 up(0.0f, side, 0.0f);
+            const uint32_t base = builder.addVertex(Vec3(0.0f), up, {0.5f, 0.0f});
+            const uint32_t firstRow = builder.vertexCount();
+            for (int i = 1; i < segments; ++i) {
+                const float t = float(i) / float(segments);
+                const float halfWidth = petalHalfWidth(t, width);
+                const float fullness = halfWidth / (0.5f * width);
+                for (int j = 0; j <= across; ++j) {
+                    const float s = -1.0f + 2.0f * float(j) / float(across);
+                    const float lens = 0.5f * thickness * (1.0f - s * s) * fullness;
+                    const float lift = curl * t * t + cup * s * s * fullness;
+                    builder.addVertex(Vec3(s * halfWidth, lift + side * lens, t * length), up, {0.5f + 0.5f * s, t});
+                }
+            }
+            const uint32_t tip = builder.addVertex(Vec3(0.0f, curl, length), up, {0.5f, 1.0f});
+            const auto row = [&](int i, int j) { return firstRow + uint32_t((i - 1) * (across + 1) + j); };
+            // Built facing up, flipped for the underside.
+            auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+                if (side > 0.0f) builder.addTriangle(a, b, c);
+                else builder.addTriangle(a, c, b);
+            };
+            for (int j = 0; j < across; ++j) {
+                triangle(base, row(1, j), row(1, j + 1));
+                triangle(row(segments - 1, j), tip, row(segments - 1, j + 1));
+                for (int i = 1; i + 1 < segments; ++i) {
+                    triangle(row(i, j), row(i + 1, j), row(i + 1, j + 1));
+                    triangle(row(i, j), row(i + 1, j + 1), row(i, j + 1));
+                }
             }
         }
-        const uint32_t tip = builder.addVertex(Vec3(0.0f, curl, length), up, {0.5f, 1.0f});
-        const auto row = [&](int i, int j) { return firstRow + uint32_t((i - 1) * (across + 1) + j); };
-        // Built facing up, flipped for the underside.
-        auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
-            if (side > 0.0f) builder.addTriangle(a, b, c);
-            else builder.addTriangle(a, c, b);
-        };
-        for (int j = 0; j < across; ++j) {
-            triangle(base, row(1, j), row(1, j + 1));
-            triangle(row(segments - 1, j), tip, row(segments - 1, j + 1));
-            for (int i = 1; i + 1 < segments; ++i) {
-                triangle(row(i, j), row(i + 1, j), row(i + 1, j + 1));
-                triangle(row(i, j), row(i + 1, j + 1), row(i, j + 1));
+        MeshPtr mesh = builder.build("Petal");
+        mesh->recalculateNormals();
+        return mesh;
+    });
+}
+
+ConstMeshPtr MeshKit::plane(Vec2 size) {
+    return kept(recipeName("plane", {size.x, size.y}), [&]() -> MeshPtr {
+        auto mesh = std::make_shared<Mesh>(*grid(size, IVec2(1)));
+        mesh->name = "Plane";
+        return mesh;
+    });
+}
+
+ConstMeshPtr MeshKit::grid(Vec2 size, IVec2 cells) {
+    return kept(recipeName("grid", {size.x, size.y, float(cells.x), float(cells.y)}), [&]() -> MeshPtr {
+        size = {checkedSize("Grid", "size x", size.x), checkedSize("Grid", "size z", size.y)};
+        cells = {checkedCount("Grid", "cells x", cells.x, 1), checkedCount("Grid", "cells z", cells.y, 1)};
+        MeshBuilder builder;
+        for (int k = 0; k <= cells.y; ++k) {
+            for (int i = 0; i <= cells.x; ++i) {
+                const Vec2 uv(float(i) / float(cells.x), float(k) / float(cells.y));
+                builder.addVertex(Vec3((uv.x - 0.5f) * size.x, 0.0f, (uv.y - 0.5f) * size.y), Vec3(0, 1, 0), uv);
             }
         }
-    }
-    MeshPtr mesh = builder.build("Petal");
-    mesh->recalculateNormals();
-    return mesh;
+        const auto at = [&](int i, int k) { return uint32_t(k * (cells.x + 1) + i); };
+        for (int k = 0; k < cells.y; ++k)
+            for (int i = 0; i < cells.x; ++i) builder.addQuad(at(i, k), at(i, k + 1), at(i + 1, k + 1), at(i + 1, k));
+        return builder.build("Grid");
+    });
 }
 
-MeshPtr MeshKit::plane(Vec2 size) {
-    MeshPtr mesh = grid(size, IVec2(1));
-    mesh->name = "Plane";
-    return mesh;
-}
-
-MeshPtr MeshKit::grid(Vec2 size, IVec2 cells) {
-    size = {checkedSize("Grid", "size x", size.x), checkedSize("Grid", "size z", size.y)};
-    cells = {checkedCount("Grid", "cells x", cells.x, 1), checkedCount("Grid", "cells z", cells.y, 1)};
-    MeshBuilder builder;
-    for (int k = 0; k <= cells.y; ++k) {
-        for (int i = 0; i <= cells.x; ++i) {
-            const Vec2 uv(float(i) / float(cells.x), float(k) / float(cells.y));
-            builder.addVertex(Vec3((uv.x - 0.5f) * size.x, 0.0f, (uv.y - 0.5f) * size.y), Vec3(0, 1, 0), uv);
+ConstMeshPtr MeshKit::extrusion(std::span<const Vec2> outline, float depth, float creaseDegrees) {
+    return kept(outlineRecipe(outline, depth, creaseDegrees), [&]() -> MeshPtr {
+        depth = checkedSize("Extrusion", "depth", depth);
+        const std::vector<Vec2> loop = Outline::cleaned(outline);
+        const std::vector<uint32_t> triangles = Outline::triangulate(loop);
+        MeshBuilder builder;
+        if (triangles.empty()) {
+            logLine("MeshKit Extrusion: outline of " + std::to_string(outline.size()) +
+                    " points has no area or crossing edges, mesh left empty");
+            return builder.build("Extrusion");
         }
-    }
-    const auto at = [&](int i, int k) { return uint32_t(k * (cells.x + 1) + i); };
-    for (int k = 0; k < cells.y; ++k)
-        for (int i = 0; i < cells.x; ++i) builder.addQuad(at(i, k), at(i, k + 1), at(i + 1, k + 1), at(i + 1, k));
-    return builder.build("Grid");
-}
-
-MeshPtr MeshKit::extrusion(std::span<const Vec2> outline, float depth, float creaseDegrees) {
-    depth = checkedSize("Extrusion", "depth", depth);
-    const std::vector<Vec2> loop = Outline::cleaned(outline);
-    const std::vector<uint32_t> triangles = Outline::triangulate(loop);
-    MeshBuilder builder;
-    if (triangles.empty()) {
-        logLine("MeshKit Extrusion: outline of " + std::to_string(outline.size()) +
-                " points has no area or crossing edges, mesh left empty");
+        Vec2 lo = loop.front(), hi = loop.front();
+        for (const Vec2& p : loop) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        const Rect uvArea{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        const float half = depth * 0.5f;
+        builder.addWalls(loop, -half, half, creaseDegrees);
+        builder.addCap(loop, triangles, half, true, uvArea);
+        builder.addCap(loop, triangles, -half, false, uvArea);
         return builder.build("Extrusion");
-    }
-    Vec2 lo = loop.front(), hi = loop.front();
-    for (const Vec2& p : loop) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    const Rect uvArea{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-    const float half = depth * 0.5f;
-    builder.addWalls(loop, -half, half, creaseDegrees);
-    builder.addCap(loop, triangles, half, true, uvArea);
-    builder.addCap(loop, triangles, -half, false, uvArea);
-    return builder.build("Extrusion");
+    });
 }
 
 bool MeshKit::addBlendShape(Mesh& base, const Mesh& target, std::string name) {

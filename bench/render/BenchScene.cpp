@@ -22,7 +22,7 @@ namespace {
 
 SpritePtr shared(Sprite s) { return std::make_shared<const Sprite>(std::move(s)); }
 
-GameObject& meshObject(World& world, const MeshPtr& mesh, const MaterialPtr& material, Vec3 position, Vec3 euler,
+GameObject& meshObject(World& world, const ConstMeshPtr& mesh, const MaterialPtr& material, Vec3 position, Vec3 euler,
                        float scale) {
     GameObject& o = world.createObject(mesh->name);
     o.addComponent<MeshFilter>().sharedMesh = mesh;
@@ -67,7 +67,7 @@ void fillCrowd(World& world, int sprites, int meshes) {
                                          shared(SpriteKit::circle(40, Color::fromHex(0x8fd3ff))),
                                          shared(SpriteKit::ring(40, 6, Color::fromHex(0xffe08f))),
                                          shared(SpriteKit::roundedRect({44, 32}, 8, Color::fromHex(0xb7f59a)))};
-    const std::array<MeshPtr, 4> shapes{MeshKit::sphere(0.5f, 24, 12), MeshKit::roundedBox(Vec3(0.8f)),
+    const std::array<ConstMeshPtr, 4> shapes{MeshKit::sphere(0.5f, 24, 12), MeshKit::roundedBox(Vec3(0.8f)),
                                         MeshKit::torus(), MeshKit::capsule(0.25f, 0.9f, 16, 4)};
     Random& random = world.random();
     random.seed(1234);
@@ -109,7 +109,7 @@ void buildShowcase(World& world) {
                Vec3(0, 0, 90), 1.2f);
 
     // A row of pop bubbles, pressed further from left to right.
-    const MeshPtr bubble = MeshKit::popBubble(0.5f, 0.3f, 32, 8);
+    const ConstMeshPtr bubble = MeshKit::popBubble(0.5f, 0.3f, 32, 8);
     for (int i = 0; i < 4; ++i) {
         GameObject& o = world.createObject("Pop");
         auto& skin = o.addComponent<SkinnedMeshRenderer>();

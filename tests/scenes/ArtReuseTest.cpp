@@ -1,5 +1,6 @@
-// Art painted for a scene is kept for the process: leaving a scene and opening it again
-// paints nothing, and the same sprite recipe always gives the same image.
+// Art painted and meshes built for a scene are kept for the process: leaving a scene and
+// opening it again paints and builds nothing, and the same sprite recipe always gives the
+// same image.
 #include <gtest/gtest.h>
 
 #include "assets/art/ArtCache.h"
@@ -29,10 +30,12 @@ TEST(ArtReuse, EveryScenePaintsNothingTheSecondTimeItOpens) {
         showEveryVariant(world);
         const size_t keptAfterFirstVisit = ArtCache::made();
         const size_t paintedAfterFirstVisit = ImagePainter::imagesMade();
+        const size_t meshesAfterFirstVisit = ArtCache::meshesMade();
         world.loadScene(scene.name);
         world.step(2);
         EXPECT_EQ(ArtCache::made(), keptAfterFirstVisit);
         EXPECT_EQ(ImagePainter::imagesMade(), paintedAfterFirstVisit) << "painted again";
+        EXPECT_EQ(ArtCache::meshesMade(), meshesAfterFirstVisit) << "a kit mesh built again";
     }
 }
 

@@ -23,7 +23,7 @@ protected:
     SoapManager* manager = nullptr;
     KnifeControl* knife = nullptr;
     glm::ivec3 slices{4, 3, 4};
-    MeshPtr colliderMesh; // none: the collider holds the drawn mesh
+    ConstMeshPtr colliderMesh; // none: the collider holds the drawn mesh
 
     void build() {
         world.buildScope([&] {
@@ -43,7 +43,7 @@ protected:
     void fillTemplate(GameObject& root) {
         auto soapMaterial = std::make_shared<Material>("Soap");
         auto& bar = world.createObject("Bar", &root.transform());
-        const MeshPtr mesh = MeshKit::roundedBox({4, 3, 2.4f}, 0.3f, 3);
+        const ConstMeshPtr mesh = MeshKit::roundedBox({4, 3, 2.4f}, 0.3f, 3);
         bar.addComponent<MeshFilter>().sharedMesh = mesh;
         bar.addComponent<MeshRenderer>().setSharedMaterial(soapMaterial);
         bar.addComponent<MeshCollider>().setSharedMesh(colliderMesh ? colliderMesh : mesh);
@@ -164,7 +164,7 @@ TEST_F(SoapBar, ACoarseColliderMeshOfItsOwnIsCutByEveryLayerPlane) {
     build();
     for (const float top : {0.5f, -0.5f}) {
         dice();
-        const MeshPtr& held = collider().sharedMesh();
+        const ConstMeshPtr& held = collider().sharedMesh();
         ASSERT_TRUE(held);
         EXPECT_NE(held, cutter().filter->sharedMesh) << top;
         EXPECT_NEAR(held->bounds().max.y, top, 1e-3f);
@@ -183,9 +183,10 @@ class ColliderBesideThePlane : public SoapBar, public ::testing::WithParamInterf
 
 TEST_P(ColliderBesideThePlane, StaysWhenBelowAndGoesWhenAbove) {
     const auto [centreY, stays] = GetParam();
-    colliderMesh = MeshKit::roundedBox({4, 0.8f, 2.4f}, 0.2f, 1);
-    for (Vec3& p : colliderMesh->positions) p.y += centreY;
-    colliderMesh->recalculateBounds();
+    auto moved = std::make_shared<Mesh>(*MeshKit::roundedBox({4, 0.8f, 2.4f}, 0.2f, 1));
+    for (Vec3& p : moved->positions) p.y += centreY;
+    moved->recalculateBounds();
+    colliderMesh = moved;
     build();
     EXPECT_EQ(collider().enabled(), stays);
     EXPECT_EQ(collider().sharedMesh(), colliderMesh);

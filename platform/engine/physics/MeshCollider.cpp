@@ -2,7 +2,7 @@
 
 namespace cb {
 
-void MeshCollider::setSharedMesh(MeshPtr mesh) {
+void MeshCollider::setSharedMesh(ConstMeshPtr mesh) {
     mesh_ = std::move(mesh);
     geometryChanged();
 }

@@ -11,15 +11,15 @@ namespace cb {
 class MeshCollider : public Collider {
 public:
     MeshCollider() { watchesSource_ = true; }
-    const MeshPtr& sharedMesh() const { return mesh_; }
-    void setSharedMesh(MeshPtr mesh);
+    const ConstMeshPtr& sharedMesh() const { return mesh_; }
+    void setSharedMesh(ConstMeshPtr mesh);
 
 protected:
     ShapeGeometry geometry(Vec3 scale) const override;
     bool geometryOutdated() const override;
 
 private:
-    MeshPtr mesh_;
+    ConstMeshPtr mesh_;
     mutable uint64_t usedVersion_ = 0;
 };
 

@@ -7,8 +7,8 @@ namespace cb {
 
 class MeshFilter : public Component {
 public:
-    // Shared with every other filter holding it: editing it changes them all.
-    MeshPtr sharedMesh;
+    // Possibly shared with other filters (and the mesh kit's cache): read only.
+    ConstMeshPtr sharedMesh;
 
     // This filter's own copy of the mesh, made on first use (an empty mesh when there is
     // none) and put in sharedMesh, so edits stay on this object.

@@ -13,7 +13,7 @@ namespace cb {
 
 class SkinnedMeshRenderer : public Renderer {
 public:
-    MeshPtr sharedMesh;
+    ConstMeshPtr sharedMesh;
 
     int blendShapeCount() const { return sharedMesh ? int(sharedMesh->blendShapes.size()) : 0; }
     // 0 for a shape the mesh does not have.

@@ -50,5 +50,8 @@ private:
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;
+// A mesh that may be shared (the mesh kit hands the same one to every caller): read it, or
+// copy it to change it.
+using ConstMeshPtr = std::shared_ptr<const Mesh>;
 
 } // namespace cb

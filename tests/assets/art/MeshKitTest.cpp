@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "assets/art/MeshAnalysis.h"
+#include "assets/art/ArtCache.h"
 #include "assets/art/MeshKit.h"
 #include "assets/art/Outline.h"
 #include "platform/engine/base/Log.h"
@@ -18,7 +19,7 @@ constexpr double kPi = std::numbers::pi;
 
 struct ShapeCase {
     const char* name;
-    std::function<MeshPtr()> make;
+    std::function<ConstMeshPtr()> make;
     bool closed;
     Vec3 size;     // expected bounds size
     double volume; // expected enclosed volume of a closed shape (tessellated, so approximate)
@@ -54,7 +55,7 @@ const ShapeCase kShapes[] = {
 class MeshKitShapes : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(MeshKitShapes, IsValidWithNormalsUvsAndBounds) {
-    const MeshPtr mesh = GetParam().make();
+    const ConstMeshPtr mesh = GetParam().make();
     ASSERT_TRUE(mesh);
     EXPECT_TRUE(mesh->isValid());
     EXPECT_GT(mesh->triangleCount(), 0u);
@@ -80,7 +81,7 @@ TEST_P(MeshKitShapes, IsValidWithNormalsUvsAndBounds) {
 
 // Vertex normals must lean the way their triangles face, or lighting turns inside out.
 TEST_P(MeshKitShapes, NormalsAgreeWithWinding) {
-    const MeshPtr mesh = GetParam().make();
+    const ConstMeshPtr mesh = GetParam().make();
     size_t against = 0;
     for (const auto& indices : mesh->submeshes) {
         for (size_t i = 0; i < indices.size(); i += 3) {
@@ -95,7 +96,7 @@ TEST_P(MeshKitShapes, NormalsAgreeWithWinding) {
 }
 
 TEST_P(MeshKitShapes, ClosedShapesAreWatertightAndFaceOutwards) {
-    const MeshPtr mesh = GetParam().make();
+    const ConstMeshPtr mesh = GetParam().make();
     if (!GetParam().closed) {
         EXPECT_FALSE(MeshAnalysis::isClosed(*mesh));
         return;
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(All, MeshKitShapes, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<ShapeCase>& shape) { return std::string(shape.param.name); });
 
 TEST(MeshKit, RoundedBoxSharesEveryVertexSoItsIndicesAreClosed) {
-    const MeshPtr bar = MeshKit::roundedBox(Vec3(1.2f, 0.5f, 0.8f), 0.15f, 5);
+    const ConstMeshPtr bar = MeshKit::roundedBox(Vec3(1.2f, 0.5f, 0.8f), 0.15f, 5);
     std::set<std::tuple<float, float, float>> distinct;
     for (const Vec3& p : bar->positions) distinct.insert({p.x, p.y, p.z});
     EXPECT_EQ(distinct.size(), bar->vertexCount());
@@ -123,7 +124,7 @@ TEST(MeshKit, RoundedBoxSharesEveryVertexSoItsIndicesAreClosed) {
 
 TEST(MeshKit, RoundedBoxStaysInsideItsBoxAndTouchesEveryFace) {
     const Vec3 size(1.0f, 0.4f, 0.6f);
-    const MeshPtr bar = MeshKit::roundedBox(size, 0.12f, 4);
+    const ConstMeshPtr bar = MeshKit::roundedBox(size, 0.12f, 4);
     for (const Vec3& p : bar->positions) {
         for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(p[axis]), size[axis] * 0.5f + 1e-5f);
         // Points of a rounded band lie on a sphere of the radius around the inner box.
@@ -133,8 +134,8 @@ TEST(MeshKit, RoundedBoxStaysInsideItsBoxAndTouchesEveryFace) {
 }
 
 TEST(MeshKit, PressedDomeSinksBelowItsRimAndKeepsTheDomesVertexOrder) {
-    const MeshPtr dome = MeshKit::dome(0.5f, 0.2f, 24, 6);
-    const MeshPtr pressed = MeshKit::pressedDome(0.5f, 0.2f, 24, 6);
+    const ConstMeshPtr dome = MeshKit::dome(0.5f, 0.2f, 24, 6);
+    const ConstMeshPtr pressed = MeshKit::pressedDome(0.5f, 0.2f, 24, 6);
     ASSERT_EQ(dome->vertexCount(), pressed->vertexCount());
     EXPECT_NEAR(dome->bounds().max.y, 0.2f, 1e-6f);
     EXPECT_NEAR(pressed->bounds().min.y, -0.2f, 1e-6f);
@@ -147,8 +148,8 @@ TEST(MeshKit, PressedDomeSinksBelowItsRimAndKeepsTheDomesVertexOrder) {
 }
 
 TEST(MeshKit, PopBubbleBlendShapeZeroPressesItIn) {
-    const MeshPtr bubble = MeshKit::popBubble();
-    const MeshPtr pressed = MeshKit::pressedDome();
+    const ConstMeshPtr bubble = MeshKit::popBubble();
+    const ConstMeshPtr pressed = MeshKit::pressedDome();
     ASSERT_EQ(bubble->blendShapes.size(), 1u);
     const BlendShape& shape = bubble->blendShapes[0];
     EXPECT_EQ(shape.name, "Pressed");
@@ -161,14 +162,30 @@ TEST(MeshKit, PopBubbleBlendShapeZeroPressesItIn) {
 }
 
 TEST(MeshKit, BlendShapeOfAnotherTopologyIsRefused) {
-    const MeshPtr base = MeshKit::dome(0.5f, 0.25f, 16, 4);
-    EXPECT_FALSE(MeshKit::addBlendShape(*base, *MeshKit::dome(0.5f, 0.25f, 16, 5), "Other"));
-    EXPECT_TRUE(base->blendShapes.empty());
+    Mesh base = *MeshKit::dome(0.5f, 0.25f, 16, 4);
+    EXPECT_FALSE(MeshKit::addBlendShape(base, *MeshKit::dome(0.5f, 0.25f, 16, 5), "Other"));
+    EXPECT_TRUE(base.blendShapes.empty());
+}
+
+TEST(MeshKit, OneRecipeIsBuiltOnceAndSharedAnotherGetsItsOwnMesh) {
+    const size_t before = ArtCache::meshesMade();
+    const ConstMeshPtr first = MeshKit::roundedBox(Vec3(1.3f, 0.7f, 0.9f), 0.11f, 3);
+    EXPECT_EQ(MeshKit::roundedBox(Vec3(1.3f, 0.7f, 0.9f), 0.11f, 3), first);
+    EXPECT_EQ(ArtCache::meshesMade(), before + 1);
+    for (const ConstMeshPtr& other : {MeshKit::roundedBox(Vec3(1.3f, 0.7f, 0.91f), 0.11f, 3),
+                                      MeshKit::roundedBox(Vec3(1.3f, 0.7f, 0.9f), 0.12f, 3),
+                                      MeshKit::roundedBox(Vec3(1.3f, 0.7f, 0.9f), 0.11f, 4), MeshKit::box(Vec3(1.3f, 0.7f, 0.9f))})
+        EXPECT_NE(other, first) << "every argument and the shape are part of the recipe";
+    const std::vector<Vec2> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, wider{{0, 0}, {2, 0}, {2, 1}, {0, 1}};
+    EXPECT_EQ(MeshKit::extrusion(square, 0.3f), MeshKit::extrusion(square, 0.3f));
+    EXPECT_NE(MeshKit::extrusion(square, 0.3f), MeshKit::extrusion(wider, 0.3f)) << "the outline is part of it";
+    EXPECT_EQ(MeshKit::plane(Vec2(2))->name, "Plane");
+    EXPECT_EQ(MeshKit::grid(Vec2(2), IVec2(1))->name, "Grid") << "the plane renamed a copy, not the kept grid";
 }
 
 TEST(MeshKit, GearHasTheTeethAskedFor) {
     // Count tooth tips by walking the rim at the tip radius.
-    const MeshPtr gear = MeshKit::gear(9, 0.35f, 0.5f, 0.2f, 0.1f);
+    const ConstMeshPtr gear = MeshKit::gear(9, 0.35f, 0.5f, 0.2f, 0.1f);
     std::set<int> tipSectors;
     for (const Vec3& p : gear->positions) {
         const float r = std::hypot(p.x, p.z);
@@ -180,11 +197,11 @@ TEST(MeshKit, GearHasTheTeethAskedFor) {
 
 TEST(MeshKit, OutOfRangeCountsAreRaisedWithALogLine) {
     debugLog().clear();
-    const MeshPtr sphere = MeshKit::sphere(0.5f, 1, 0);
+    const ConstMeshPtr sphere = MeshKit::sphere(0.5f, 1, 0);
     EXPECT_TRUE(MeshAnalysis::isClosed(*sphere));
     EXPECT_TRUE(debugLog().contains("MeshKit Sphere: segments 1 out of range, using 3"));
     EXPECT_TRUE(debugLog().contains("MeshKit Sphere: rings 0 out of range, using 2"));
-    const MeshPtr flat = MeshKit::cylinder(std::nanf(""), -1.0f, 8);
+    const ConstMeshPtr flat = MeshKit::cylinder(std::nanf(""), -1.0f, 8);
     EXPECT_TRUE(flat->isValid());
     EXPECT_TRUE(MeshAnalysis::isClosed(*flat));
 }
@@ -202,7 +219,7 @@ const std::vector<std::pair<const char*, std::vector<Vec2>>> kOutlines = {
 TEST(MeshKit, ExtrusionOfConcaveOutlinesIsClosedWithAreaTimesDepth) {
     for (const auto& [name, outline] : kOutlines) {
         SCOPED_TRACE(name);
-        const MeshPtr mesh = MeshKit::extrusion(outline, 0.3f);
+        const ConstMeshPtr mesh = MeshKit::extrusion(outline, 0.3f);
         EXPECT_TRUE(mesh->isValid());
         EXPECT_TRUE(MeshAnalysis::isClosed(*mesh));
         const double area = std::abs(Outline::signedArea(Outline::cleaned(outline)));
@@ -261,7 +278,7 @@ TEST(MeshKit, UnusableOutlinesGiveAnEmptyMeshAndALogLine) {
     for (const auto& [name, outline] : bad) {
         SCOPED_TRACE(name);
         debugLog().clear();
-        const MeshPtr mesh = MeshKit::extrusion(outline);
+        const ConstMeshPtr mesh = MeshKit::extrusion(outline);
         ASSERT_TRUE(mesh);
         EXPECT_EQ(mesh->triangleCount(), 0u);
         EXPECT_TRUE(mesh->isValid());

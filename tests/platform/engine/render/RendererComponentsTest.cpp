@@ -70,13 +70,14 @@ TEST(RendererBounds, FollowTheTransformPivotAndFlip) {
 
     auto& filter = world.createObject("M").addComponent<MeshFilter>();
     auto& mesh = filter.gameObject().addComponent<MeshRenderer>();
-    filter.sharedMesh = unitQuad();
+    const MeshPtr quad = unitQuad();
+    filter.sharedMesh = quad;
     mesh.transform().setEulerAngles(Vec3(0, 90, 0)); // the quad turns into the YZ plane
     expectVec(mesh.bounds().min, {0, -0.5f, -0.5f});
     expectVec(mesh.bounds().max, {0, 0.5f, 0.5f});
     // Edited vertices show at once, even without recalculateBounds.
-    filter.sharedMesh->positions[0] = Vec3(-2, -0.5f, 0);
-    filter.sharedMesh->markChanged();
+    quad->positions[0] = Vec3(-2, -0.5f, 0);
+    quad->markChanged();
     expectVec(mesh.bounds().max, {0, 0.5f, 2.0f});
 
     auto& line = world.createObject("L").addComponent<LineRenderer>();
