@@ -590,7 +590,9 @@ bool MeshSlicer::splitAwayFlatPiece(Mesh& hull, size_t submesh, size_t t) {
     const int middle = middleCorner(p[corner[0]], p[corner[1]], p[corner[2]]); // a -> b is the long edge
     const uint32_t m = corner[middle];
     const Vec3 a = p[corner[(middle + 1) % 3]], b = p[corner[(middle + 2) % 3]];
-    for (std::vector<uint32_t>& other : hull.submeshes) {
+    const size_t submeshCount = hull.submeshes.size();
+    for (size_t i = 0; i < submeshCount; ++i) { // its own submesh first, where it mostly is
+        std::vector<uint32_t>& other = hull.submeshes[(submesh + i) % submeshCount];
         for (size_t n = 0; n + 2 < other.size(); n += 3) {
             for (int k = 0; k < 3; ++k) {
                 if (p[other[n + k]] != b || p[other[n + (k + 1) % 3]] != a || (&other == &own && n == t)) continue;
@@ -618,14 +620,14 @@ void MeshSlicer::buildCap(int capSubmesh) {
     Mesh& front = result_->frontHull;
     Mesh& back = result_->backHull;
     const uint32_t frontBase = uint32_t(front.positions.size()), backBase = uint32_t(back.positions.size());
+    const size_t frontFirst = front.submeshes[target].size(), backFirst = back.submeshes[target].size();
     capSlot_.assign(groupPosition_.size(), kNone);
     uint32_t slots = 0;
-    capTriangles_ = cap_.triangles();
-    splitFlatCapTriangles(capTriangles_);
-    const std::vector<uint32_t>& triangles = capTriangles_;
+    bool anyFlat = false;
+    const std::vector<uint32_t>& triangles = cap_.triangles();
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         const uint32_t* corner = &triangles[t];
-        if (collinear(groupPosition_[corner[0]], groupPosition_[corner[1]], groupPosition_[corner[2]])) continue;
+        anyFlat = anyFlat || collinear(groupPosition_[corner[0]], groupPosition_[corner[1]], groupPosition_[corner[2]]);
         uint32_t slot[3];
         for (int k = 0; k < 3; ++k) {
             if (capSlot_[corner[k]] == kNone) {
@@ -637,40 +639,30 @@ void MeshSlicer::buildCap(int capSubmesh) {
         addTriangle(front.submeshes[target], frontBase + slot[0], frontBase + slot[1], frontBase + slot[2]);
         addTriangle(back.submeshes[target], backBase + slot[0], backBase + slot[2], backBase + slot[1]);
     }
+    if (!anyFlat) return;
+    splitFlatCapTriangles(front, target, frontFirst);
+    splitFlatCapTriangles(back, target, backFirst);
 }
 
 // The triangulation works on two of the three coordinates, in which a straight run of outline
-// points can look bent, and then fan from a point of the run over the rest of it. Such a
-// triangle has no area, and leaving it out would leave its outline edges without a cap
-// triangle. Instead it is split with its neighbour across its long edge: both become two
-// triangles through the middle corner, which keeps every edge the cap shares with the hull
-// and gives the run the neighbour's far corner as its apex. Only a flat triangle with no
-// such neighbour is left for buildCap to skip.
-void MeshSlicer::splitFlatCapTriangles(std::vector<uint32_t>& triangles) const {
-    const size_t count = triangles.size() / 3;
-    for (size_t pass = 0, changed = 1; changed && pass < count; ++pass) {
-        changed = 0;
-        for (size_t t = 0; t < count; ++t) changed += splitFlatCapTriangle(triangles, t);
-    }
-}
-
-bool MeshSlicer::splitFlatCapTriangle(std::vector<uint32_t>& triangles, size_t t) const {
-    uint32_t* corner = &triangles[3 * t];
-    const Vec3 p[3] = {groupPosition_[corner[0]], groupPosition_[corner[1]], groupPosition_[corner[2]]};
-    if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0] || !collinear(p[0], p[1], p[2])) return false;
-    const int middle = middleCorner(p[0], p[1], p[2]); // a -> b is the long edge
-    const uint32_t m = corner[middle], a = corner[(middle + 1) % 3], b = corner[(middle + 2) % 3];
-    for (size_t n = 0; n < triangles.size() / 3; ++n) {
-        uint32_t* other = &triangles[3 * n];
-        for (int k = 0; k < 3; ++k) {
-            if (n == t || other[k] != b || other[(k + 1) % 3] != a) continue;
-            const uint32_t d = other[(k + 2) % 3];
-            corner[0] = b, corner[1] = m, corner[2] = d;
-            other[0] = m, other[1] = a, other[2] = d;
-            return true;
+// points can look bent, and then fan from a point of the run over the rest of it; or the run
+// is a loop of its own, there along one hull edge and back along two others meeting on it.
+// Such a triangle has no area, and leaving it out would leave its outline edges without a cap
+// triangle. Instead it is split away with its neighbour across its long edge, another cap
+// triangle or the hull's own, the way flat pieces are after a weld: the neighbour becomes two
+// triangles through the middle corner, which keeps every edge. Only a flat triangle with no
+// such neighbour is left out.
+void MeshSlicer::splitFlatCapTriangles(Mesh& hull, size_t cap, size_t first) {
+    std::vector<uint32_t>& triangles = hull.submeshes[cap];
+    const std::vector<Vec3>& p = hull.positions;
+    for (size_t t = first; t < triangles.size();) {
+        if (!collinear(p[triangles[t]], p[triangles[t + 1]], p[triangles[t + 2]])) {
+            t += 3;
+        } else if (!splitAwayFlatPiece(hull, cap, t)) { // else another triangle now sits at t
+            std::copy(triangles.end() - 3, triangles.end(), triangles.begin() + std::ptrdiff_t(t));
+            triangles.resize(triangles.size() - 3);
         }
     }
-    return false;
 }
 
 size_t MeshSlicer::capTarget(int capSubmesh) {

@@ -100,8 +100,7 @@ private:
     static void splitFlatPieces(Mesh& hull, const std::vector<size_t>& firstPiece);
     static bool splitAwayFlatPiece(Mesh& hull, size_t submesh, size_t t);
     void buildCap(int capSubmesh);
-    void splitFlatCapTriangles(std::vector<uint32_t>& triangles) const;
-    bool splitFlatCapTriangle(std::vector<uint32_t>& triangles, size_t t) const;
+    static void splitFlatCapTriangles(Mesh& hull, size_t cap, size_t first);
     size_t capTarget(int capSubmesh);
     void addCapVertex(uint32_t group, const Vec3& u, const Vec3& v);
 
@@ -134,7 +133,6 @@ private:
     std::vector<uint32_t> spotGroup_;         // per cap-plane spot: its first group
     std::vector<OutlineSegment> capSegments_; // the segments between welded groups
     CapBuilder cap_;
-    std::vector<uint32_t> capTriangles_; // the cap's, with flat triangles split away
     std::vector<uint32_t> capSlot_;
 };
 

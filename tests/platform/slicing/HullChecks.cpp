@@ -33,9 +33,13 @@ bool finite(float f) { return std::isfinite(f); }
 
 } // namespace
 
+// Measured from one of the mesh's own points: from the origin, the terms of a small mesh far
+// away would be as large as the cube of its distance and cancel down to their rounding.
 double volumeOf(const Mesh& mesh) {
+    if (mesh.positions.empty()) return 0;
+    const DVec3 o(mesh.positions.front());
     double sixTimes = 0;
-    forEachTriangle(mesh, [&](DVec3 a, DVec3 b, DVec3 c) { sixTimes += glm::dot(a, glm::cross(b, c)); });
+    forEachTriangle(mesh, [&](DVec3 a, DVec3 b, DVec3 c) { sixTimes += glm::dot(a - o, glm::cross(b - o, c - o)); });
     return sixTimes / 6;
 }
 
@@ -189,7 +193,15 @@ std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 no
     if (areaNotFacing(cut.frontHull, cap, -n) > areaTolerance) return "front cap faces inwards";
     if (areaNotFacing(cut.backHull, cap, n) > areaTolerance) return "back cap faces inwards";
     const double whole = volumeOf(mesh), front = volumeOf(cut.frontHull), back = volumeOf(cut.backHull);
-    if (front <= 0 || back <= 0) return "a hull without volume";
+    // Float positions hold a hull's volume only to within its surface times their rounding: a
+    // sliver thinner than that (a needle's tip cut off, its cut points welded) may close flat.
+    auto rounding = [&](const Mesh& hull) {
+        double surface = 0;
+        for (size_t s = 0; s < hull.submeshCount(); ++s) surface += areaOf(hull, s);
+        return surface * size * 0x1p-23;
+    };
+    if (front <= -rounding(cut.frontHull) || back <= -rounding(cut.backHull) || (front <= 0 && back <= 0))
+        return "a hull without volume";
     if (std::abs(front + back - whole) > 1e-5 * std::max(whole, 0.01 * size * size * size) + snapped * size)
         return "volumes do not add up";
     // A hull thinner than the on-plane distance (a wafer off a face lying almost in the plane)

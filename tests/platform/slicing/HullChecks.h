@@ -39,7 +39,8 @@ double sectionArea(const Mesh& mesh, Vec3 point, Vec3 normal, bool onPlaneInFron
 // What is wrong with a cut of a closed mesh whose cap went into a new last submesh, or ""
 // when nothing is: both hulls valid, finite, closed and free of degenerate triangles, their
 // caps on the plane, facing out of them and as large as the mesh's section, their volumes
-// adding up to the mesh's. Errors are measured against the quantity or, for pieces much
+// positive (or, for a sliver thinner than float rounding, not below zero by more than that
+// rounding) and adding up to the mesh's. Errors are measured against the quantity or, for pieces much
 // smaller than their distance from the origin, against the coordinates' size (float
 // positions cannot do better); vertices within the on-plane distance count as on the plane,
 // so the cap is only that flat, which the tolerances allow for along the outline, where a cut
