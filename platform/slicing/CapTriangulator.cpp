@@ -27,6 +27,10 @@ bool insideOrOn(Point a, Point b, Point c, Point p) {
     return orient(a, b, p) >= 0 && orient(b, c, p) >= 0 && orient(c, a, p) >= 0;
 }
 
+// q lies strictly inside the angle a counter-clockwise outline makes at `at`, coming from
+// `from` and going on to `to`, where that angle is convex.
+bool inAngle(Point from, Point at, Point to, Point q) { return orient(from, at, q) > 0 && orient(at, to, q) > 0; }
+
 } // namespace
 
 void CapTriangulator::triangulate(const std::vector<Point>& points, const std::vector<uint32_t>& loopPoints,
@@ -38,14 +42,16 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
     runs_.clear();
     rings_.clear();
     areas_.clear();
+    separateSlivers(loopPoints, loopStarts);
     bool anyHole = false;
-    for (size_t i = 0; i + 1 < loopStarts.size(); ++i) {
-        areas_.push_back(signedArea(points, loopPoints.data() + loopStarts[i], loopStarts[i + 1] - loopStarts[i]));
+    for (size_t i = 0; i + 1 < loopStarts_.size(); ++i) {
+        areas_.push_back(signedArea(points, loops_.data() + loopStarts_[i], loopStarts_[i + 1] - loopStarts_[i]));
         anyHole |= areas_.back() < 0;
     }
-    for (size_t i = 0; i + 1 < loopStarts.size(); ++i) {
-        const uint32_t* loop = loopPoints.data() + loopStarts[i];
-        const uint32_t count = loopStarts[i + 1] - loopStarts[i];
+    sliverRing_.clear();
+    for (size_t i = 0; i + 1 < loopStarts_.size(); ++i) {
+        const uint32_t* loop = loops_.data() + loopStarts_[i];
+        const uint32_t count = loopStarts_[i + 1] - loopStarts_[i];
         if (areas_[i] == 0) continue;
         // Without holes anywhere a convex loop is zipped as it stands; rings are for the rest.
         if (!anyHole && areas_[i] > 0 && isConvexLoop(loop, count)) {
@@ -54,10 +60,11 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
             triangles_->resize(start);
         }
         addRing(loop, count, areas_[i]);
+        sliverRing_.resize(rings_.size(), i >= sliversFrom_);
     }
     owner_.assign(rings_.size(), -1);
     for (size_t r = 0; r < rings_.size(); ++r)
-        if (rings_[r].area < 0) owner_[r] = ringContaining(rings_[r]);
+        if (rings_[r].area < 0 && !sliverRing_[r]) owner_[r] = ringContaining(rings_[r]);
     std::vector<uint32_t> holes;
     const size_t ringCount = rings_.size();
     for (size_t r = 0; r < ringCount; ++r) {
@@ -72,6 +79,52 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
         const std::vector<Ring> unjoined = unjoined_; // covering them clears the list
         for (const Ring& hole : unjoined) coverInsideOut(hole);
     }
+}
+
+// An outline running along a straight face can step back and forth by float rounding: it
+// passes a point twice with a sliver between, thinner than the flat turn, that may even cross
+// the outline beside it. Such slivers become loops of their own after all others (from
+// sliversFrom_ on), covered the way they run, clockwise ones inside out; the outline goes on
+// straight, where its flat run is set aside as usual.
+void CapTriangulator::separateSlivers(const std::vector<uint32_t>& loopPoints, const std::vector<uint32_t>& loopStarts) {
+    loops_.clear();
+    loopStarts_.assign(1, 0);
+    slivers_.clear();
+    sliverStarts_.assign(1, 0);
+    placeOf_.resize(points_->size(), kNone);
+    for (size_t i = 0; i + 1 < loopStarts.size(); ++i) {
+        const uint32_t begin = uint32_t(loops_.size());
+        for (uint32_t k = loopStarts[i]; k < loopStarts[i + 1]; ++k) {
+            const uint32_t p = loopPoints[k], from = placeOf_[p];
+            if (from != kNone && isSliver(loops_.data() + from, uint32_t(loops_.size()) - from)) {
+                slivers_.insert(slivers_.end(), loops_.begin() + from, loops_.end());
+                sliverStarts_.push_back(uint32_t(slivers_.size()));
+                for (uint32_t q = from + 1; q < loops_.size(); ++q)
+                    if (placeOf_[loops_[q]] == q) placeOf_[loops_[q]] = kNone;
+                loops_.resize(from + 1);
+                continue;
+            }
+            if (from == kNone) placeOf_[p] = uint32_t(loops_.size());
+            loops_.push_back(p);
+        }
+        for (uint32_t q = begin; q < loops_.size(); ++q) placeOf_[loops_[q]] = kNone;
+        loopStarts_.push_back(uint32_t(loops_.size()));
+    }
+    sliversFrom_ = loopStarts_.size() - 1;
+    for (size_t i = 0; i + 1 < sliverStarts_.size(); ++i) {
+        loops_.insert(loops_.end(), slivers_.begin() + sliverStarts_[i], slivers_.begin() + sliverStarts_[i + 1]);
+        loopStarts_.push_back(uint32_t(loops_.size()));
+    }
+}
+
+// Some area, but less than a strip as wide as the flat turn allows along half its perimeter.
+bool CapTriangulator::isSliver(const uint32_t* loop, uint32_t count) const {
+    if (count < 3) return false;
+    double halfPerimeter = 0;
+    for (uint32_t i = 0, j = count - 1; i < count; j = i++) halfPerimeter += glm::distance(at(loop[j]), at(loop[i]));
+    halfPerimeter *= 0.5;
+    const double area = std::abs(signedArea(*points_, loop, count));
+    return area > 0 && area <= kFlatTurn * halfPerimeter * halfPerimeter;
 }
 
 // A clockwise loop inside no counter-clockwise one: float rounding has turned a speck of the
@@ -546,7 +599,14 @@ bool CapTriangulator::isEar(uint32_t node) const {
     for (uint32_t other = nodes_[n.next].next; other != n.prev; other = nodes_[other].next) {
         const Point p = nodeAt(other);
         if (p.x < lo.x || p.y < lo.y || p.x > hi.x || p.y > hi.y) continue;
-        if (p == a || p == b || p == c) continue; // a bridge's copy of a corner
+        if (p == a || p == b || p == c) {
+            // A copy of a corner (a bridge's, or a point the ring passes twice) blocks the ear
+            // when the ring runs from it into the ear's angle there.
+            const Point before = nodeAt(nodes_[other].prev), after = nodeAt(nodes_[other].next);
+            const Point from = p == a ? c : p == b ? a : b, to = p == a ? b : p == b ? c : a;
+            if (inAngle(from, p, to, before) || inAngle(from, p, to, after)) return false;
+            continue;
+        }
         if (insideOrOn(a, b, c, p)) return false;
     }
     return true;

@@ -58,6 +58,8 @@ private:
         bool empty() const { return begin == end; }
     };
 
+    void separateSlivers(const std::vector<uint32_t>& loopPoints, const std::vector<uint32_t>& loopStarts);
+    bool isSliver(const uint32_t* loop, uint32_t count) const;
     bool isFlat(uint32_t a, uint32_t b, uint32_t c) const;
     void addRing(const uint32_t* loop, uint32_t count, double area);
     void keepCorners(uint32_t base, uint32_t count);
@@ -100,7 +102,12 @@ private:
     std::vector<uint32_t> runs_; // each ring's loop, rotated to start at a corner
     std::vector<uint32_t> corners_;
     std::vector<Ring> rings_;
-    std::vector<double> areas_; // per loop
+    std::vector<uint32_t> loops_, loopStarts_;        // the loops, slivers apart and last
+    std::vector<uint32_t> slivers_, sliverStarts_;    // while they are parted
+    std::vector<uint32_t> placeOf_;                   // per point: its place in the loop being parted
+    size_t sliversFrom_ = 0;                          // the first sliver loop
+    std::vector<bool> sliverRing_;                    // per ring of a loop
+    std::vector<double> areas_;                       // per loop
     std::vector<uint32_t> reversedLoop_;
     std::vector<int> owner_; // per ring: the area a hole belongs to, -1 for areas and orphans
     std::vector<Ring> holeRings_;

@@ -40,21 +40,26 @@ std::vector<Point> rectangle(double x0, double y0, double x1, double y1, bool cl
 
 double twiceArea(Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-// The triangles tile the polygon exactly: all counter-clockwise, areas adding up, every
-// outline edge used once in its own direction, every other edge once each way.
-void expectTiling(const Polygon& polygon, const std::vector<uint32_t>& triangles, double area) {
+// The triangles tile the polygon exactly: all counter-clockwise (but for at most `inward`
+// of clockwise area), areas adding up, every outline edge used once in its own direction,
+// every other edge once each way.
+void expectTiling(const Polygon& polygon, const std::vector<uint32_t>& triangles, double area, double inward = 0) {
     std::map<std::pair<uint32_t, uint32_t>, int> uses;
-    double covered = 0;
+    double covered = 0, clockwise = 0;
     for (size_t t = 0; t < triangles.size(); t += 3) {
         const uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
         const double twice = twiceArea(polygon.points[a], polygon.points[b], polygon.points[c]);
-        EXPECT_GT(twice, 0);
+        if (inward == 0) {
+            EXPECT_GT(twice, 0);
+        }
+        clockwise += std::max(-twice / 2, 0.0);
         covered += twice / 2;
         ++uses[{a, b}];
         ++uses[{b, c}];
         ++uses[{c, a}];
     }
     EXPECT_NEAR(covered, area, 1e-6 * area);
+    EXPECT_LE(clockwise, inward);
     for (size_t l = 0; l + 1 < polygon.loopStarts.size(); ++l) {
         for (uint32_t k = polygon.loopStarts[l]; k < polygon.loopStarts[l + 1]; ++k) {
             const uint32_t next = k + 1 < polygon.loopStarts[l + 1] ? k + 1 : polygon.loopStarts[l];
@@ -160,6 +165,22 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
         triangulator.triangulate(c.polygon.points, c.polygon.loopPoints, c.polygon.loopStarts, triangles);
         expectTiling(c.polygon, triangles, c.area);
     }
+}
+
+// Float rounding can make an outline along a straight side step forth and back across it:
+// a sliver between two passes through one point. It is covered on its own, the way it runs,
+// and the rest as if the side were straight.
+TEST(CapTriangulator, CoversASliverSteppingBackAcrossAStraightSideOnItsOwn) {
+    constexpr double step = 0x1p-20;
+    Polygon polygon;
+    polygon.points = {{0, 0}, {2, 0}, {3, step}, {4, -step}, {8, 0}, {8, 8}, {0, 8}};
+    polygon.loopPoints = {0, 1, 2, 3, 1, 4, 5, 6};
+    polygon.loopStarts = {0, 8};
+    CapTriangulator triangulator;
+    std::vector<uint32_t> triangles;
+    triangulator.triangulate(polygon.points, polygon.loopPoints, polygon.loopStarts, triangles);
+    const double sliver = 1.5 * step; // clockwise
+    expectTiling(polygon, triangles, 64 - sliver, sliver);
 }
 
 TEST(CapTriangulator, SkipsLoopsWithoutArea) {
