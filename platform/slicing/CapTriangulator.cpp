@@ -354,7 +354,7 @@ void CapTriangulator::separateAtTouches(uint32_t first) {
         if (inPart_[start]) continue;
         uint32_t size = 0;
         for (node = start; !inPart_[node]; node = nodes_[node].next, ++size) inPart_[node] = 1;
-        if (size >= 3) parts_.push_back({start, size, 0, 0, 0});
+        if (size >= 2) parts_.push_back({start, size, 0, 0, 0});
     }
 }
 
@@ -570,6 +570,7 @@ void CapTriangulator::splice(uint32_t outerNode, uint32_t holeNode) {
 // Clips ears; when a whole round finds none (a folded outline), clips the next convex
 // corner regardless, and when none is left either, fans the rest on the second try.
 void CapTriangulator::clipEars(uint32_t first, uint32_t size) {
+    if (size == 2) return coverTwoCorners(first);
     uint32_t ear = first, stop = first;
     bool strict = true;
     while (size > 3) {
@@ -589,6 +590,17 @@ void CapTriangulator::clipEars(uint32_t first, uint32_t size) {
     }
     const Node& n = nodes_[ear];
     emit(nodes_[n.prev].point, n.point, nodes_[n.next].point, runOf(n.prev), runOf(ear), runOf(n.next));
+}
+
+// A part of two corners (a pinch cut it off there and back) still has the points set aside
+// along its edges, and their outline edges need triangles: the last point of a run becomes
+// the third corner.
+void CapTriangulator::coverTwoCorners(uint32_t first) {
+    uint32_t a = first, b = nodes_[first].next;
+    if (runOf(a).empty()) std::swap(a, b);
+    const Run along = runOf(a);
+    if (along.empty()) return; // there and back along one edge: nothing to cover
+    emit(nodes_[a].point, runs_[along.end - 1], nodes_[b].point, Run{along.begin, along.end - 1}, Run{}, runOf(b));
 }
 
 bool CapTriangulator::isEar(uint32_t node) const {

@@ -85,6 +85,7 @@ private:
     bool sectorContains(uint32_t node, Point p) const;
     void splice(uint32_t outerNode, uint32_t holeNode);
     void clipEars(uint32_t first, uint32_t size);
+    void coverTwoCorners(uint32_t first);
     bool isEar(uint32_t node) const;
     void clip(uint32_t node);
     void fanRest(uint32_t node);

@@ -90,9 +90,14 @@ std::optional<MeshSlice> MeshSlicer::slice(const Mesh& mesh, Vec3 point, Vec3 no
         logMalformed(mesh);
         return std::nullopt;
     }
+    flatPieces_ = false;
     splitPending();
     groupOutlinePoints();
     weldCloseOutlinePoints();
+    if (flatPieces_) {
+        splitFlatPieces(result.frontHull, frontPieces_);
+        splitFlatPieces(result.backHull, backPieces_);
+    }
     const bool cut = result.frontHull.triangleCount() > 0 && result.backHull.triangleCount() > 0;
     if (cut) {
         buildCap(capSubmesh);
@@ -376,11 +381,14 @@ void MeshSlicer::splitLone(uint32_t lone, uint32_t p, uint32_t q) {
 // points on the plane (corners `first` and `second`; equal when there is only one) onto one
 // position; that piece is dropped, which leaves the surface closed: its two remaining edges
 // run both ways between the same two positions. Corners off the plane are at least the
-// on-plane distance away from it, so they never coincide with another.
+// on-plane distance away from it, so they never coincide with another; but a cut point close
+// to one end of a steep edge can round onto the line of the piece's other edge, so pieces
+// on one line are noted for splitFlatPieces.
 void MeshSlicer::addPiece(const Mesh& hull, std::vector<uint32_t>& triangles, uint32_t a, uint32_t b, uint32_t c,
                           int first, int second) {
     const uint32_t corner[3] = {a, b, c};
     if (first != second && hull.positions[corner[first]] == hull.positions[corner[second]]) return;
+    flatPieces_ = flatPieces_ || collinear(hull.positions[a], hull.positions[b], hull.positions[c]);
     addTriangle(triangles, a, b, c);
 }
 
@@ -499,8 +507,7 @@ void MeshSlicer::weldCloseOutlinePoints() {
     moveWelded();
     dropCollapsedPieces(result_->frontHull, frontPieces_);
     dropCollapsedPieces(result_->backHull, backPieces_);
-    splitFlatPieces(result_->frontHull, frontPieces_);
-    splitFlatPieces(result_->backHull, backPieces_);
+    flatPieces_ = true; // the weld may have put a piece's corners on one line
 }
 
 // Vertices within the on-plane distance stay where they are, so two of them can lie one
@@ -568,8 +575,8 @@ void MeshSlicer::dropCollapsedPieces(Mesh& hull, const std::vector<size_t>& firs
     }
 }
 
-// A weld can also bring a piece's corners onto one line without making two of them meet.
-// Such a piece is split away with its neighbour across its long edge, the way flat cap
+// A weld, or the rounding of a cut point, can also bring a piece's corners onto one line
+// without making two of them meet. Such a piece is split away with its neighbour across its long edge, the way flat cap
 // triangles are: the neighbour becomes two triangles through the middle corner, so the hull
 // keeps every edge and loses only the flat piece.
 void MeshSlicer::splitFlatPieces(Mesh& hull, const std::vector<size_t>& firstPiece) {

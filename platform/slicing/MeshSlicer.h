@@ -80,8 +80,8 @@ private:
     void keepCoplanar(uint32_t a, uint32_t b, uint32_t c);
     void splitThroughVertex(uint32_t onPlane, uint32_t p, uint32_t q);
     void splitLone(uint32_t lone, uint32_t p, uint32_t q);
-    static void addPiece(const Mesh& hull, std::vector<uint32_t>& triangles, uint32_t a, uint32_t b, uint32_t c,
-                         int first, int second);
+    void addPiece(const Mesh& hull, std::vector<uint32_t>& triangles, uint32_t a, uint32_t b, uint32_t c, int first,
+                  int second);
     void addSegment(uint32_t from, uint32_t to) { segments_.push_back({from, to}); }
     int sideOf(uint32_t v) const;
     uint32_t frontVertex(uint32_t v);
@@ -110,6 +110,7 @@ private:
     Vec3 normal_{0, 1, 0};
     bool hasNormals_ = false, hasUvs_ = false, hasColors_ = false;
     float onPlaneDistance_ = 0, weldDistance_ = 0;
+    bool flatPieces_ = false; // a split piece may lie on one line
 
     std::vector<float> distance_;
     // Per mesh vertex: its side and its index in the hull on that side, or in onPlane_.

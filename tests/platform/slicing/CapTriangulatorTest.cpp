@@ -147,6 +147,15 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
              return p;
          }(),
          16 - 0x1p-20},
+        {"outline with a hole touching two of its corners, a sliver between",
+         [] {
+             Polygon p;
+             p.points = {{0, 3}, {2, 0}, {4, 0}, {6, 0}, {8, 3}, {8, 6}, {0, 6}, {4, 3}, {4, 0x1p-20}};
+             p.loopPoints = {0, 1, 2, 3, 4, 5, 6, 1, 7, 3, 8};
+             p.loopStarts = {0, 7, 11};
+             return p;
+         }(),
+         42 - 6 + 2 * 0x1p-20},
         {"two squares and an island in a hole",
          [] {
              Polygon p;
