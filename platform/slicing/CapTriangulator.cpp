@@ -42,7 +42,7 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
     runs_.clear();
     rings_.clear();
     areas_.clear();
-    separateSlivers(loopPoints, loopStarts);
+    separateTouchingParts(loopPoints, loopStarts);
     bool anyHole = false;
     for (size_t i = 0; i + 1 < loopStarts_.size(); ++i) {
         areas_.push_back(signedArea(points, loops_.data() + loopStarts_[i], loopStarts_[i + 1] - loopStarts_[i]));
@@ -81,40 +81,51 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
     }
 }
 
-// An outline running along a straight face can step back and forth by float rounding: it
-// passes a point twice with a sliver between, thinner than the flat turn, that may even cross
-// the outline beside it. Such slivers become loops of their own after all others (from
-// sliversFrom_ on), covered the way they run, clockwise ones inside out; the outline goes on
+// A loop passing a point twice touches itself there: the part between is a hole touching its
+// outline (or an area touching it), or, where an outline along a straight face steps back and
+// forth by float rounding, a sliver thinner than the flat turn, which may even cross the
+// outline beside it. Each part becomes a loop of its own, after all others: holes are then
+// joined at the point they share with the joins every hole gets, slivers (from sliversFrom_
+// on) are covered the way they run, clockwise ones inside out, and the outline goes on
 // straight, where its flat run is set aside as usual.
-void CapTriangulator::separateSlivers(const std::vector<uint32_t>& loopPoints, const std::vector<uint32_t>& loopStarts) {
+void CapTriangulator::separateTouchingParts(const std::vector<uint32_t>& loopPoints,
+                                            const std::vector<uint32_t>& loopStarts) {
     loops_.clear();
     loopStarts_.assign(1, 0);
-    slivers_.clear();
-    sliverStarts_.assign(1, 0);
+    touching_[0].clear();
+    touching_[1].clear();
+    touchingStarts_[0].assign(1, 0);
+    touchingStarts_[1].assign(1, 0);
     placeOf_.resize(points_->size(), kNone);
     for (size_t i = 0; i + 1 < loopStarts.size(); ++i) {
         const uint32_t begin = uint32_t(loops_.size());
         for (uint32_t k = loopStarts[i]; k < loopStarts[i + 1]; ++k) {
             const uint32_t p = loopPoints[k], from = placeOf_[p];
-            if (from != kNone && isSliver(loops_.data() + from, uint32_t(loops_.size()) - from)) {
-                slivers_.insert(slivers_.end(), loops_.begin() + from, loops_.end());
-                sliverStarts_.push_back(uint32_t(slivers_.size()));
-                for (uint32_t q = from + 1; q < loops_.size(); ++q)
-                    if (placeOf_[loops_[q]] == q) placeOf_[loops_[q]] = kNone;
-                loops_.resize(from + 1);
+            if (from == kNone) {
+                placeOf_[p] = uint32_t(loops_.size());
+                loops_.push_back(p);
                 continue;
             }
-            if (from == kNone) placeOf_[p] = uint32_t(loops_.size());
-            loops_.push_back(p);
+            const int sliver = isSliver(loops_.data() + from, uint32_t(loops_.size()) - from) ? 1 : 0;
+            touching_[sliver].insert(touching_[sliver].end(), loops_.begin() + from, loops_.end());
+            touchingStarts_[sliver].push_back(uint32_t(touching_[sliver].size()));
+            for (uint32_t q = from + 1; q < loops_.size(); ++q) placeOf_[loops_[q]] = kNone;
+            loops_.resize(from + 1);
         }
         for (uint32_t q = begin; q < loops_.size(); ++q) placeOf_[loops_[q]] = kNone;
         loopStarts_.push_back(uint32_t(loops_.size()));
     }
-    sliversFrom_ = loopStarts_.size() - 1;
-    for (size_t i = 0; i + 1 < sliverStarts_.size(); ++i) {
-        loops_.insert(loops_.end(), slivers_.begin() + sliverStarts_[i], slivers_.begin() + sliverStarts_[i + 1]);
-        loopStarts_.push_back(uint32_t(loops_.size()));
+    for (int sliver = 0; sliver < 2; ++sliver) {
+        if (sliver == 1) sliversFrom_ = loopStarts_.size() - 1;
+        const std::vector<uint32_t>& starts = touchingStarts_[sliver];
+        for (size_t i = 0; i + 1 < starts.size(); ++i) {
+            loops_.insert(loops_.end(), touching_[sliver].begin() + starts[i], touching_[sliver].begin() + starts[i + 1]);
+            loopStarts_.push_back(uint32_t(loops_.size()));
+        }
     }
+    // Where loops touch they must keep a corner, however straight either runs there.
+    touchPoint_.assign(points_->size(), 0);
+    for (uint32_t p : loops_) touchPoint_[p] = touchPoint_[p] == 0 ? 1 : 2;
 }
 
 // Some area, but less than a strip as wide as the flat turn allows along half its perimeter.
@@ -151,8 +162,9 @@ double CapTriangulator::signedArea(const std::vector<Point>& points, const uint3
     return twice * 0.5;
 }
 
-// The outline goes straight on through b, within flatTurn_.
+// The outline goes straight on through b, within flatTurn_, and touches no other loop there.
 bool CapTriangulator::isFlat(uint32_t a, uint32_t b, uint32_t c) const {
+    if (touchPoint_[b] == 2) return false;
     const Point ab = at(b) - at(a), bc = at(c) - at(b);
     if (glm::dot(ab, bc) <= 0) return false;
     const double cross = ab.x * bc.y - ab.y * bc.x;
@@ -568,22 +580,30 @@ void CapTriangulator::splice(uint32_t outerNode, uint32_t holeNode) {
 }
 
 // Clips ears; when a whole round finds none (a folded outline), clips the next convex
-// corner regardless, and when none is left either, fans the rest on the second try.
+// corner regardless, and when none is left either, gives up on the first try and on the
+// second clips the corner with the least area, the one least wrong however it turns.
 void CapTriangulator::clipEars(uint32_t first, uint32_t size) {
     if (size == 2) return coverTwoCorners(first);
     uint32_t ear = first, stop = first;
     bool strict = true;
     while (size > 3) {
         const Node& n = nodes_[ear];
-        const bool clipIt = strict ? isEar(ear) : turnsLeft(nodeAt(n.prev), nodeAt(ear), nodeAt(n.next));
-        const uint32_t next = n.next;
+        bool clipIt = strict ? isEar(ear) : turnsLeft(nodeAt(n.prev), nodeAt(ear), nodeAt(n.next));
+        if (!clipIt && !strict && n.next == stop) {
+            if (!secondTry_) {
+                ++dropped_;
+                return;
+            }
+            ear = flattestCorner(ear);
+            clipIt = true;
+        }
+        const uint32_t next = nodes_[ear].next;
         if (clipIt) {
             clip(ear);
             --size;
             stop = next;
             strict = true;
         } else if (next == stop) {
-            if (!strict) return fanRest(ear);
             strict = false;
         }
         ear = next;
@@ -624,17 +644,17 @@ bool CapTriangulator::isEar(uint32_t node) const {
     return true;
 }
 
-void CapTriangulator::fanRest(uint32_t node) {
-    if (!secondTry_) {
-        ++dropped_;
-        return;
-    }
-    for (uint32_t b = nodes_[node].next; nodes_[b].next != node; b = nodes_[b].next) {
-        const uint32_t c = nodes_[b].next;
-        const Run ab = b == nodes_[node].next ? runOf(node) : Run{};
-        const Run ca = nodes_[c].next == node ? runOf(c) : Run{};
-        emit(nodes_[node].point, nodes_[b].point, nodes_[c].point, ab, runOf(b), ca);
-    }
+uint32_t CapTriangulator::flattestCorner(uint32_t first) const {
+    uint32_t flattest = first;
+    double least = std::numeric_limits<double>::infinity();
+    uint32_t node = first;
+    do {
+        const Node& n = nodes_[node];
+        const double area = std::abs(orient(nodeAt(n.prev), nodeAt(node), nodeAt(n.next)));
+        if (area < least) least = area, flattest = node;
+        node = n.next;
+    } while (node != first);
+    return flattest;
 }
 
 void CapTriangulator::clip(uint32_t node) {

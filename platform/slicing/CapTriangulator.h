@@ -58,7 +58,7 @@ private:
         bool empty() const { return begin == end; }
     };
 
-    void separateSlivers(const std::vector<uint32_t>& loopPoints, const std::vector<uint32_t>& loopStarts);
+    void separateTouchingParts(const std::vector<uint32_t>& loopPoints, const std::vector<uint32_t>& loopStarts);
     bool isSliver(const uint32_t* loop, uint32_t count) const;
     bool isFlat(uint32_t a, uint32_t b, uint32_t c) const;
     void addRing(const uint32_t* loop, uint32_t count, double area);
@@ -88,7 +88,7 @@ private:
     void coverTwoCorners(uint32_t first);
     bool isEar(uint32_t node) const;
     void clip(uint32_t node);
-    void fanRest(uint32_t node);
+    uint32_t flattestCorner(uint32_t first) const;
     void emit(uint32_t a, uint32_t b, uint32_t c, Run ab, Run bc, Run ca);
     Run runOf(uint32_t node) const { return {nodes_[node].runBegin, nodes_[node].runEnd}; }
     Point at(uint32_t point) const { return (*points_)[point]; }
@@ -103,10 +103,11 @@ private:
     std::vector<uint32_t> runs_; // each ring's loop, rotated to start at a corner
     std::vector<uint32_t> corners_;
     std::vector<Ring> rings_;
-    std::vector<uint32_t> loops_, loopStarts_;        // the loops, slivers apart and last
-    std::vector<uint32_t> slivers_, sliverStarts_;    // while they are parted
+    std::vector<uint32_t> loops_, loopStarts_;        // the loops, touching parts apart and last
+    std::vector<uint32_t> touching_[2], touchingStarts_[2]; // while they are parted: others, slivers
     std::vector<uint32_t> placeOf_;                   // per point: its place in the loop being parted
     size_t sliversFrom_ = 0;                          // the first sliver loop
+    std::vector<uint8_t> touchPoint_;                 // per point: 2 where loops touch
     std::vector<bool> sliverRing_;                    // per ring of a loop
     std::vector<double> areas_;                       // per loop
     std::vector<uint32_t> reversedLoop_;

@@ -156,6 +156,15 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
              return p;
          }(),
          42 - 6 + 2 * 0x1p-20},
+        {"square passing the middles of its bottom and top twice, a hole touching each",
+         [] {
+             Polygon p;
+             p.points = {{-4, -4}, {0, -4}, {-1, -2}, {1, -2}, {4, -4}, {4, 4}, {0, 4}, {1, 2}, {-1, 2}, {-4, 4}};
+             p.loopPoints = {0, 1, 2, 3, 1, 4, 5, 6, 7, 8, 6, 9};
+             p.loopStarts = {0, 12};
+             return p;
+         }(),
+         64 - 2 - 2},
         {"two squares and an island in a hole",
          [] {
              Polygon p;
