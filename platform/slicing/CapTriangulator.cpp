@@ -60,7 +60,8 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
             triangles_->resize(start);
         }
         addRing(loop, count, areas_[i]);
-        sliverRing_.resize(rings_.size(), i >= sliversFrom_);
+        // A hole as thin as a sliver is one too: bridged, its ring would fold.
+        sliverRing_.resize(rings_.size(), i >= sliversFrom_ || (areas_[i] < 0 && isSliver(loop, count)));
     }
     owner_.assign(rings_.size(), -1);
     for (size_t r = 0; r < rings_.size(); ++r)

@@ -139,14 +139,6 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
              return p;
          }(),
          48 - 2 - 1 - 1},
-        {"square with a sliver of a hole, straight within the flat turn",
-         [] {
-             Polygon p;
-             p.addLoop(rectangle(0, 0, 4, 4));
-             p.addLoop({{1, 2}, {2, 2 + 0x1p-20}, {3, 2}});
-             return p;
-         }(),
-         16 - 0x1p-20},
         {"outline with a hole touching two of its corners, a sliver between",
          [] {
              Polygon p;
@@ -185,20 +177,30 @@ TEST(CapTriangulator, TilesConvexConcaveHoledAndSeparateOutlines) {
     }
 }
 
-// Float rounding can make an outline along a straight side step forth and back across it:
-// a sliver between two passes through one point. It is covered on its own, the way it runs,
-// and the rest as if the side were straight.
-TEST(CapTriangulator, CoversASliverSteppingBackAcrossAStraightSideOnItsOwn) {
+// Float rounding can make an outline along a straight side step forth and back across it
+// (a sliver between two passes through one point), or leave a hole thinner than the flat
+// turn. A sliver is covered on its own, the way it runs, and the rest as if it were not there.
+TEST(CapTriangulator, CoversSliversOnTheirOwn) {
     constexpr double step = 0x1p-20;
-    Polygon polygon;
-    polygon.points = {{0, 0}, {2, 0}, {3, step}, {4, -step}, {8, 0}, {8, 8}, {0, 8}};
-    polygon.loopPoints = {0, 1, 2, 3, 1, 4, 5, 6};
-    polygon.loopStarts = {0, 8};
+    Polygon steppingBack;
+    steppingBack.points = {{0, 0}, {2, 0}, {3, step}, {4, -step}, {8, 0}, {8, 8}, {0, 8}};
+    steppingBack.loopPoints = {0, 1, 2, 3, 1, 4, 5, 6};
+    steppingBack.loopStarts = {0, 8};
+    Polygon thinHole;
+    thinHole.addLoop(rectangle(0, 0, 4, 4));
+    thinHole.addLoop({{1, 2}, {2, 2 + step}, {3, 2}});
+    const struct {
+        const char* name;
+        const Polygon& polygon;
+        double area, sliver; // the sliver runs clockwise
+    } cases[] = {{"stepping back across a side", steppingBack, 64, 1.5 * step}, {"thin hole", thinHole, 16, step}};
     CapTriangulator triangulator;
-    std::vector<uint32_t> triangles;
-    triangulator.triangulate(polygon.points, polygon.loopPoints, polygon.loopStarts, triangles);
-    const double sliver = 1.5 * step; // clockwise
-    expectTiling(polygon, triangles, 64 - sliver, sliver);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> triangles;
+        triangulator.triangulate(c.polygon.points, c.polygon.loopPoints, c.polygon.loopStarts, triangles);
+        expectTiling(c.polygon, triangles, c.area - c.sliver, c.sliver);
+    }
 }
 
 TEST(CapTriangulator, SkipsLoopsWithoutArea) {

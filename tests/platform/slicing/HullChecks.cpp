@@ -96,6 +96,12 @@ double areaNotFacing(const Mesh& mesh, size_t submesh, Vec3 outward) {
     return twice / 2;
 }
 
+double areaAlong(const Mesh& mesh, size_t submesh, Vec3 outward) {
+    double twice = 0;
+    forEachTriangle(mesh, submesh, [&](DVec3 a, DVec3 b, DVec3 c) { twice += glm::dot(glm::cross(b - a, c - a), DVec3(outward)); });
+    return twice / 2;
+}
+
 double farthestFromPlane(const Mesh& mesh, size_t submesh, Vec3 point, Vec3 normal) {
     double farthest = 0;
     for (uint32_t i : mesh.submeshes[submesh])
@@ -209,9 +215,13 @@ std::string cutFault(const Mesh& mesh, const MeshSlice& cut, Vec3 point, Vec3 no
     if (std::min(front, back) < onPlane * area) return "";
     // Measured from the normal the slicer was given, which it normalizes once: normalized
     // twice, it can differ in its last bit, and so can the side of a vertex lying just at the
-    // on-plane distance, which moves a cap grazing a face by whole triangles.
-    const double sectionError = std::min(std::abs(area - sectionArea(mesh, point, normal, true)),
-                                         std::abs(area - sectionArea(mesh, point, normal, false)));
+    // on-plane distance, which moves a cap grazing a face by whole triangles. The cap counts
+    // with its area along the normal, as the section does: where float rounding folds the
+    // outline, the inward area allowed above is covered once more the right way round, and
+    // its plain area would count that fold twice over.
+    const double net = areaAlong(cut.frontHull, cap, -n);
+    const double sectionError = std::min(std::abs(net - sectionArea(mesh, point, normal, true)),
+                                         std::abs(net - sectionArea(mesh, point, normal, false)));
     if (sectionError > areaTolerance) return "cap area differs from the section";
     return "";
 }

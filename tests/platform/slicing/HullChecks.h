@@ -22,6 +22,9 @@ bool allFinite(const Mesh& mesh);
 // Total area of the triangles of a submesh that do not face `outward`
 // (cross(b - a, c - a) . outward <= 0).
 double areaNotFacing(const Mesh& mesh, size_t submesh, Vec3 outward);
+// Total area of a submesh's triangles along `outward`: those facing the other way count
+// against it.
+double areaAlong(const Mesh& mesh, size_t submesh, Vec3 outward);
 // The largest distance of a submesh's vertices from the plane through `point` with unit `normal`.
 double farthestFromPlane(const Mesh& mesh, size_t submesh, Vec3 point, Vec3 normal);
 // Length of a submesh's outline: its edges that no other of its triangles runs back along.
