@@ -13,6 +13,7 @@
 #include "scenes/ShellUi.h"
 #include "scenes/ToyKit.h"
 #include "soap/Destroyer.h"
+#include "soap/DoubleReward.h"
 #include "soap/KnifeControl.h"
 #include "soap/GameController.h"
 #include "soap/LevelComplete.h"
@@ -66,7 +67,7 @@ void addShopAndRewards(World& world, GameController& controller, KnifeControl& k
     shellui::onClick(shop, [ref = Ref<GameController>(controller)] {
         if (ref) ref->SetShop();
     });
-    addRewardWheel(world, panel, &panel.gameObject());
+    panel.rewardWheel = &addRewardWheel(world, panel, &panel.gameObject()).gameObject();
     if (Transform* coin = game.transform().find("Coins/Card/Coin"))
         addSoapCoinEffects(world, controller, *coin->gameObject().getComponent<ui::Image>());
 }

@@ -132,6 +132,7 @@ void GameController::HidePresentStuff() {
 
 void GameController::ShowLevelComplete() {
     if (!levelCompletePanel) return;
+    levelCompletePanel->ShowRewardWheel(); // a fresh spin with the panel
     levelCompletePanel->gameObject().setActive(true);
     levelCompletePanel->FillBall();
     levelCompletePanel->startSequence(levelCompletePanel->Fill(), "Fill");

@@ -61,6 +61,10 @@ void LevelComplete::HideNextButton() {
     if (nextButton) nextButton->setActive(false);
 }
 
+void LevelComplete::ShowRewardWheel() {
+    if (rewardWheel) rewardWheel->setActive(true);
+}
+
 void LevelComplete::UpdateCoins(int multiplier) {
     GameController::COINS = MyUtils::SaturatedProduct(GameController::COINS, multiplier);
     if (gameController) gameController->UpdateCoins();

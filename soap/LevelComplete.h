@@ -16,6 +16,7 @@ public:
     cb::Ref<cb::AudioSource> starSound;
     cb::Ref<cb::GameObject> nextButton;
     cb::Ref<cb::GameObject> videoBtn;
+    cb::Ref<cb::GameObject> rewardWheel; // the reward wheel, hidden once its reward is taken
 
     void onCreate() override;
 
@@ -26,6 +27,9 @@ public:
     void PlayStarSound();
     void ShowNextButton();
     void HideNextButton();
+    // Brings the reward wheel back for the next showing of the panel: taking a reward hides it,
+    // and every level after that came without one.
+    void ShowRewardWheel();
     // Multiplies the whole balance (saturating) and hides the watch-video button.
     void UpdateCoins(int multiplier);
 

@@ -163,4 +163,19 @@ TEST_F(SoapGame, ALevelCompleteShowsThePanelFillingAndNextClosesIt) {
     EXPECT_EQ(game->alpha, 1);
 }
 
+// Taking the wheel's reward hides the wheel; the next level's panel brings it back.
+TEST_F(SoapGame, EveryLevelCompletePanelComesWithTheRewardWheel) {
+    build();
+    controller->levelCompletePanel = panel;
+    cb::GameObject* wheel = nullptr;
+    world.buildScope([&] { wheel = &world.createObject("RewardWheel", &panel->transform()); });
+    panel->rewardWheel = *wheel;
+    panel->gameObject().setActive(false);
+    wheel->setActive(false); // the reward was taken at the last level
+    soaps->SetLevelComplete();
+    world.stepSeconds(1.05);
+    ASSERT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_TRUE(wheel->activeSelf());
+}
+
 } // namespace
