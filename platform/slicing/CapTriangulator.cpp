@@ -102,12 +102,16 @@ void CapTriangulator::separateTouchingParts(const std::vector<uint32_t>& loopPoi
         const uint32_t begin = uint32_t(loops_.size());
         for (uint32_t k = loopStarts[i]; k < loopStarts[i + 1]; ++k) {
             const uint32_t p = loopPoints[k], from = placeOf_[p];
-            if (from == kNone) {
-                placeOf_[p] = uint32_t(loops_.size());
+            const uint32_t* part = loops_.data() + (from == kNone ? 0 : from);
+            const uint32_t count = from == kNone ? 0 : uint32_t(loops_.size()) - from;
+            // A part without area in the plane's coordinates has nothing to be joined by; it
+            // stays where it is, along the loop.
+            if (from == kNone || signedArea(*points_, part, count) == 0) {
+                if (from == kNone) placeOf_[p] = uint32_t(loops_.size());
                 loops_.push_back(p);
                 continue;
             }
-            const int sliver = isSliver(loops_.data() + from, uint32_t(loops_.size()) - from) ? 1 : 0;
+            const int sliver = isSliver(part, count) ? 1 : 0;
             touching_[sliver].insert(touching_[sliver].end(), loops_.begin() + from, loops_.end());
             touchingStarts_[sliver].push_back(uint32_t(touching_[sliver].size()));
             for (uint32_t q = from + 1; q < loops_.size(); ++q) placeOf_[loops_[q]] = kNone;
