@@ -1,5 +1,6 @@
 #include "scenes/ToyBox.h"
 
+#include "assets/art/SpriteKit.h"
 #include "platform/engine/ui.h"
 #include "scenes/ShellUi.h"
 #include "shell/UISelection.h"
@@ -11,13 +12,33 @@ namespace {
 
 using namespace shellui;
 
+// The toy's picture, `size` across at `at` from the parent's centre: its icon, or a plain
+// bubble of `plain` for a toy without one. On the chosen tile, whose face is the toy's own
+// colour, the icon sits on a white disc so it keeps its colours.
+void toyArt(GameObject& parent, const MenuEntry& toy, float size, Vec2 at, Color plain, bool onOwnColour) {
+    if (!toy.icon) {
+        bubble(parent, "Art", plain, size, at);
+        return;
+    }
+    if (onOwnColour) {
+        ui::Image& badge = ui::UiFactory::element("Art Badge", parent).gameObject().addComponent<ui::Image>();
+        badge.sprite = std::make_shared<const Sprite>(SpriteKit::circle(192, palette::surface));
+        badge.raycastTarget = false;
+        place(badge.gameObject(), Vec2(0.5f), Vec2(size * 1.1f), at);
+    }
+    ui::Image& art = ui::UiFactory::element("Art", parent).gameObject().addComponent<ui::Image>();
+    art.sprite = toyIcon(toy.scene, toy.icon, toy.color);
+    art.raycastTarget = false;
+    place(art.gameObject(), Vec2(0.5f), Vec2(onOwnColour ? size * 0.85f : size), at);
+}
+
 // The entry's page in the preview card (opaque, so it covers the hint): art, name, blurb, play.
 // Play chooses its own entry first: the first page shows before any toy is chosen.
 GameObject& addEntryPanel(GameObject& preview, int index, const MenuEntry& toy, const Ref<UISelection>& selection) {
     ui::Image& page = ui::UiFactory::panel(toy.title + " Panel", preview, palette::surface);
     GameObject& panel = page.gameObject();
     ui::RectTransform::of(panel).stretch();
-    bubble(panel, "Art", toy.color, 180, Vec2(0, 170));
+    toyArt(panel, toy, 180, Vec2(0, 170), toy.color, false);
     place(title(panel, "Name", toy.title, 76).gameObject(), Vec2(0.5f), Vec2(800, 96), Vec2(0, 30));
     place(body(panel, "Blurb", toy.blurb, 40).gameObject(), Vec2(0.5f), Vec2(760, 100), Vec2(0, -65));
     ui::Button& play = primaryButton(panel, "Play Button", "Play");
@@ -31,10 +52,12 @@ GameObject& addEntryPanel(GameObject& preview, int index, const MenuEntry& toy, 
     return panel;
 }
 
-void tileLabel(GameObject& tile, const MenuEntry& toy, float side, Color art, Color text) {
-    bubble(tile, "Art", art, side * 0.5f, Vec2(0, side * 0.13f));
+// The picture and name on a tile: in the toy's colour on white, or in white on the chosen
+// tile, whose face is the toy's colour.
+void tileLabel(GameObject& tile, const MenuEntry& toy, float side, bool chosen) {
+    toyArt(tile, toy, side * 0.5f, Vec2(0, side * 0.13f), chosen ? palette::surface : toy.color, chosen);
     ui::Text& name = title(tile, "Name", toy.title, 42);
-    name.color = text;
+    name.color = chosen ? palette::surface : palette::ink;
     place(name.gameObject(), Vec2(0.5f, 0), Vec2(side - 20, 60), Vec2(0, 22));
 }
 
@@ -46,10 +69,10 @@ GameObject& addEntryTile(GameObject& grid, int index, const MenuEntry& toy, floa
     GameObject& cell = ui::UiFactory::element(toy.title + " Tile", grid).gameObject();
     ui::Image& chosen = ui::UiFactory::panel(toy.title + " Chosen", cell, toy.color);
     place(chosen.gameObject(), Vec2(0.5f), Vec2(side));
-    tileLabel(chosen.gameObject(), toy, side, palette::surface, palette::surface);
+    tileLabel(chosen.gameObject(), toy, side, true);
 
     const Panel tile = card(cell, toy.title + " Button", Vec2(side), Vec2(0.5f), Vec2(0));
-    tileLabel(*tile.card, toy, side, toy.color, palette::ink);
+    tileLabel(*tile.card, toy, side, false);
     onClick(cardButton(tile, toy.color), [selection, index, taps, firstPage] {
         if (!selection) return;
         // The first page only stood in while nothing was chosen.

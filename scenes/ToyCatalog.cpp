@@ -7,6 +7,7 @@
 #include "scenes/CrankGearsScene.h"
 #include "scenes/CupTossScene.h"
 #include "scenes/DiamondPressScene.h"
+#include "scenes/DrawToyIcons.h"
 #include "scenes/FidgetBoardScene.h"
 #include "scenes/FidgetSpinnerScene.h"
 #include "scenes/FlowerScene.h"
@@ -19,13 +20,17 @@
 #include "scenes/NutBoltScene.h"
 #include "scenes/PeaPodScene.h"
 #include "scenes/PencilSketchScene.h"
+#include "scenes/PlayToyIcons.h"
 #include "scenes/PopitScene.h"
+#include "scenes/PressToyIcons.h"
 #include "scenes/SandDrawingScene.h"
 #include "scenes/ShuffleboardScene.h"
 #include "scenes/SilverBallsScene.h"
 #include "scenes/SimpleDimpleScene.h"
 #include "scenes/SoapCuttingScene.h"
+#include "scenes/SpinToyIcons.h"
 #include "scenes/SwipeSpinScene.h"
+#include "scenes/TileToyIcons.h"
 #include "scenes/TwoSidedPopitScene.h"
 #include "scenes/WoodBlocksScene.h"
 
@@ -40,52 +45,52 @@ std::vector<MenuEntry> inBuild(const World& world, const std::vector<MenuEntry>&
 
 const std::vector<MenuEntry>& toyCatalog() {
     static const std::vector<MenuEntry> toys = {
-        // One line per toy: scene name, title, one-line description, tile colour, builder.
+        // One line per toy: scene name, title, one-line description, tile colour, builder, icon.
         {"Popit", "Pop it", "Press every bubble flat, then watch them spring back.", Color::fromHex(0xf29bc0),
-         buildPopitScene},
+         buildPopitScene, paintPopitIcon},
         {"SimpleDimple", "Simple dimple", "Press the silicone dimples down, one finger or ten.",
-         Color::fromHex(0xffb35c), buildSimpleDimpleScene},
+         Color::fromHex(0xffb35c), buildSimpleDimpleScene, paintSimpleDimpleIcon},
         {"TwoSidedPopit", "Two-sided pop it", "Press one face flat and the board turns over.", Color::fromHex(0x9d8cf2),
-         buildTwoSidedPopitScene},
+         buildTwoSidedPopitScene, paintTwoSidedPopitIcon},
         {"BubbleWrap", "Bubble wrap", "Burst a whole sheet, lift your finger for a fresh one.", Color::fromHex(0x4fb3ff),
-         buildBubbleWrapScene},
-        {"PeaPod", "Pea pod", "Squeeze every pea; the empty pod slides away.", Color::fromHex(0x7cc94a), buildPeaPodScene},
-        {"Flower", "Daisy", "Pluck the petals one by one; a fresh daisy blooms.", Color::fromHex(0xffd93d), buildFlowerScene},
-        {"FidgetSpinner", "Fidget spinner", "Swipe it into a humming blur, then stop it dead.", Color::fromHex(0x4fb3ff), buildFidgetSpinnerScene},
-        {"CrankGears", "Crank and gears", "Turn the crank and fling the gears into a spin.", Color::fromHex(0xff9f43), buildCrankGearsScene},
-        {"SwipeSpin", "Swipe spinners", "Flick a pinwheel, a turnstile and a roller round.", Color::fromHex(0x4cd991), buildSwipeSpinScene},
-        {"NutBolt", "Nut and bolt", "Circle a handle to wind the nut along.", Color::fromHex(0xb8bfc9), buildNutBoltScene},
-        {"HammerNails", "Hammer and nails", "Swing a heavy hammer and drive every nail flush.", Color::fromHex(0xc98f5a), buildHammerNailsScene},
+         buildBubbleWrapScene, paintBubbleWrapIcon},
+        {"PeaPod", "Pea pod", "Squeeze every pea; the empty pod slides away.", Color::fromHex(0x7cc94a), buildPeaPodScene, paintPeaPodIcon},
+        {"Flower", "Daisy", "Pluck the petals one by one; a fresh daisy blooms.", Color::fromHex(0xffd93d), buildFlowerScene, paintFlowerIcon},
+        {"FidgetSpinner", "Fidget spinner", "Swipe it into a humming blur, then stop it dead.", Color::fromHex(0x4fb3ff), buildFidgetSpinnerScene, paintFidgetSpinnerIcon},
+        {"CrankGears", "Crank and gears", "Turn the crank and fling the gears into a spin.", Color::fromHex(0xff9f43), buildCrankGearsScene, paintCrankGearsIcon},
+        {"SwipeSpin", "Swipe spinners", "Flick a pinwheel, a turnstile and a roller round.", Color::fromHex(0x4cd991), buildSwipeSpinScene, paintSwipeSpinIcon},
+        {"NutBolt", "Nut and bolt", "Circle a handle to wind the nut along.", Color::fromHex(0xb8bfc9), buildNutBoltScene, paintNutBoltIcon},
+        {"HammerNails", "Hammer and nails", "Swing a heavy hammer and drive every nail flush.", Color::fromHex(0xc98f5a), buildHammerNailsScene, paintHammerNailsIcon},
         {"DiamondPress", "Diamond press", "Drop a heap of gems, then crush them under the press.", Color::fromHex(0x4fb3ff),
-         buildDiamondPressScene},
+         buildDiamondPressScene, paintDiamondPressIcon},
         {"HoleShot", "Hole shot", "Drag back, let go, and roll the ball into the hole.", Color::fromHex(0x3f9e78),
-         buildHoleShotScene},
+         buildHoleShotScene, paintHoleShotIcon},
         {"CupToss", "Cup toss", "Flick the ball up into the cup for a round of applause.", Color::fromHex(0xff7a8a),
-         buildCupTossScene},
+         buildCupTossScene, paintCupTossIcon},
         {"SilverBalls", "Silver balls", "Pick up the steel balls, fling them and hear them click.", Color::fromHex(0xb8bfc9),
-         buildSilverBallsScene},
+         buildSilverBallsScene, paintSilverBallsIcon},
         {"WoodBlocks", "Wooden blocks", "Pick up the toy blocks, stack them and knock them down.", Color::fromHex(0xd9a766),
-         buildWoodBlocksScene},
+         buildWoodBlocksScene, paintWoodBlocksIcon},
         {"Shuffleboard", "Shuffleboard", "Slide the weighted pucks along the waxed board.", Color::fromHex(0xe6c99a),
-         buildShuffleboardScene},
+         buildShuffleboardScene, paintShuffleboardIcon},
         {"MemoryTiles", "Memory tiles", "Turn the tiles over two at a time and find every pair.",
-         Color::fromHex(0x6fb7c4), buildMemoryTilesScene},
+         Color::fromHex(0x6fb7c4), buildMemoryTilesScene, paintMemoryTilesIcon},
         {"NumberSlide", "Number slide", "Slide the wooden tiles back into order, one knock at a time.",
-         Color::fromHex(0xd9a766), buildNumberSlideScene},
+         Color::fromHex(0xd9a766), buildNumberSlideScene, paintNumberSlideIcon},
         {"SandDrawing", "Sand drawing", "Draw in smooth wet sand; a wave washes it clean.", Color::fromHex(0xe6c99a),
-         buildSandDrawingScene},
+         buildSandDrawingScene, paintSandDrawingIcon},
         {"GrimeCleaning", "Grime cleaning", "Scrub the grimy panel until it shines.", Color::fromHex(0x2f9c95),
-         buildGrimeCleaningScene},
+         buildGrimeCleaningScene, paintGrimeCleaningIcon},
         {"Chalkboard", "Chalkboard", "Draw in coloured chalk on slate, then wipe it away.", Color::fromHex(0x2f4a43),
-         buildChalkboardScene},
+         buildChalkboardScene, paintChalkboardIcon},
         {"PencilSketch", "Pencil sketch", "Sketch on soft paper with a pencil that follows your finger.",
-         Color::fromHex(0xffc93d), buildPencilSketchScene},
+         Color::fromHex(0xffc93d), buildPencilSketchScene, paintPencilSketchIcon},
         {"NailPainting", "Nail painting", "Paint each nail in a colour you pick, or a surprise one.",
-         Color::fromHex(0xff7aa8), buildNailPaintingScene},
+         Color::fromHex(0xff7aa8), buildNailPaintingScene, paintNailPaintingIcon},
         {"ButtonBoard", "Button board", "Click, hold and bounce a panel of buttons.", Color::fromHex(0xc9d3f2),
-         buildButtonBoardScene},
+         buildButtonBoardScene, paintButtonBoardIcon},
         {"FidgetBoard", "Fidget board", "Flip switches, push buttons, slide the lever, twist the knob.",
-         Color::fromHex(0xa9b7e0), buildFidgetBoardScene},
+         Color::fromHex(0xa9b7e0), buildFidgetBoardScene, paintFidgetBoardIcon},
     };
     return toys;
 }

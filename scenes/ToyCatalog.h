@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/base/Math.h"
+#include "scenes/ToyIcon.h"
 
 namespace cb {
 
@@ -20,6 +21,7 @@ struct MenuEntry {
     std::string blurb;
     Color color;
     SceneBuilder build; // builds the scene; empty for a tile whose scene is registered elsewhere
+    IconPainter icon = nullptr; // the picture on its tile; a plain ball without one
 };
 
 // Entries of `entries` whose scene is in the world's build.
