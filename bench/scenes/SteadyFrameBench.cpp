@@ -5,11 +5,16 @@
 //   BM_SteadyFrame/<scene>/undrawn   engine, physics and toy logic, no GL context
 //   BM_SteadyFrame/<scene>/drawn     the same with every frame drawn offscreen (user interface included)
 //
+//   BM_SteadyFrame/<scene>/held      undrawn, a finger held on the middle of the screen, dragged in a small circle
+//   BM_SteadyFrame/<scene>/taps      undrawn, a tap every few frames, each at another point of the play area
+//
 // Counter "allocs": operator new calls per measured frame, from any thread of the program
 // (the software rasteriser's threads allocate with malloc and are not counted).
 // Counter "scene": build index of the scene active while measuring (a scene may continue
 // to another on its own, as the gate's continuations do).
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +36,31 @@ constexpr int kDrawnSettleFrames = 5;
 constexpr int kUndrawnFrames = 600;
 constexpr int kDrawnFrames = 20;
 
-void measureSteadyFrames(benchmark::State& state, const std::string& scene, bool drawn) {
+enum class Touching { None, Held, Taps };
+
+constexpr int kTapEvery = 8;  // frames from one tap to the next
+constexpr int kTapLength = 3; // frames a tap is held
+constexpr int kTapPoints = 12;
+
+// The input of measured frame `frame`: a held finger that circles 40 px around the middle,
+// or taps on a grid of points in the middle of the screen (clear of the corner buttons and
+// the banner).
+void touchFor(cb::TestWorld& world, Touching touching, int frame) {
+    const cb::Vec2 middle = cb::Vec2(world.screenSize()) * 0.5f;
+    if (touching == Touching::Held) {
+        const float angle = float(frame) * 0.2f;
+        const cb::Vec2 at = middle + 40.0f * cb::Vec2(std::cos(angle), std::sin(angle));
+        if (frame == 0) world.touch(1, at);
+        else world.moveTouch(1, at);
+    } else if (touching == Touching::Taps) {
+        const int tap = frame / kTapEvery, into = frame % kTapEvery;
+        const cb::Vec2 at = middle + cb::Vec2(float(tap % 4 - 1.5f) * 90.0f, float(tap / 4 % 3 - 1) * 160.0f);
+        if (into == 0) world.touch(1, at);
+        if (into == kTapLength) world.lift(1);
+    }
+}
+
+void measureSteadyFrames(benchmark::State& state, const std::string& scene, bool drawn, Touching touching = Touching::None) {
     cb::TestWorld world;
     cb::registerScenes(world);
     std::unique_ptr<cb::HeadlessBackend> backend;
@@ -47,8 +76,20 @@ void measureSteadyFrames(benchmark::State& state, const std::string& scene, bool
         render.setDrawPolicy(cb::RenderSystem::DrawPolicy::EveryFrame);
         world.step(kDrawnSettleFrames);
     }
+    if (touching != Touching::None) { // one round of the input first: the first use of each path is not steady
+        for (int frame = 0; frame < kTapEvery * kTapPoints; ++frame) {
+            touchFor(world, touching, frame);
+            world.step();
+        }
+        world.lift(1);
+        world.step(kTapEvery);
+    }
     const long before = benchalloc::allocations.load();
-    for (auto _ : state) world.step();
+    int frame = 0;
+    for (auto _ : state) {
+        touchFor(world, touching, frame++);
+        world.step();
+    }
     const long allocations = benchalloc::allocations.load() - before;
     state.counters["allocs"] = benchmark::Counter(double(allocations) / double(state.iterations()));
     state.counters["scene"] = world.activeScene().buildIndex();
@@ -62,6 +103,11 @@ int main(int argc, char** argv) {
                                      [scene](benchmark::State& s) { measureSteadyFrames(s, scene, false); })
             ->Iterations(kUndrawnFrames)
             ->Unit(benchmark::kMicrosecond);
+        for (const auto& [name, touching] : {std::pair{"held", Touching::Held}, std::pair{"taps", Touching::Taps}})
+            benchmark::RegisterBenchmark(("BM_SteadyFrame/" + scene + "/" + name).c_str(),
+                                         [scene, touching](benchmark::State& s) { measureSteadyFrames(s, scene, false, touching); })
+                ->Iterations(kTapEvery * kTapPoints * 4)
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_SteadyFrame/" + scene + "/drawn").c_str(),
                                      [scene](benchmark::State& s) { measureSteadyFrames(s, scene, true); })
             ->Iterations(kDrawnFrames)

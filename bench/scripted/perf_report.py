@@ -252,7 +252,9 @@ allocations per frame of the play above stand in for it.
 ## Allocations per steady frame
 
 `bench_scene_frames`: every scene opened and left alone until its intro is over, then frames
-without input measured, undrawn and drawn offscreen; operator new calls per frame.
+without input measured, undrawn and drawn offscreen, and (undrawn) frames with a finger held
+and dragged in a small circle (`held`) and with a tap every eight frames (`taps`); operator
+new calls per frame.
 
 {table(["benchmark", "µs per frame", "allocs / frame"], [[r["name"], num(r["us"], 1), num(r["allocs"], 1)] for r in rows])}"""
 

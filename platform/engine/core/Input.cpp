@@ -36,10 +36,12 @@ void Input::beginFrame() {
 
     // A release that arrives in the same frame as its press is kept for the next frame, so
     // every press is seen held for at least one frame.
-    std::vector<InputEvent> deferred;
-    std::vector<InputEvent> events;
-    events.swap(queued_);
-    for (const InputEvent& e : events) {
+    // The two buffers trade places every frame and keep their room: no allocation per event.
+    deferred_.clear();
+    frameEvents_.clear();
+    frameEvents_.swap(queued_);
+    std::vector<InputEvent>& deferred = deferred_;
+    for (const InputEvent& e : frameEvents_) {
         switch (e.type) {
         case InputEvent::Type::KeyDown:
             keys_.push_back(e.key);

@@ -79,8 +79,11 @@ private:
     void applyTouch(const InputEvent& e, std::vector<InputEvent>& deferred);
     void applyPointer(const InputEvent& e, std::vector<InputEvent>& deferred);
 
-    std::vector<InputEvent> queued_;
     void hideSuppressed();
+
+    std::vector<InputEvent> queued_;
+    std::vector<InputEvent> frameEvents_; // the events beginFrame is applying
+    std::vector<InputEvent> deferred_;    // releases kept for the next frame
 
     std::vector<Touch> touches_;
     std::vector<Touch> visibleTouches_;
