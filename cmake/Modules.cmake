@@ -63,7 +63,9 @@ function(calmbox_module name folder)
     add_executable(test_${name} ${tests})
     calmbox_target_defaults(test_${name})
     target_link_libraries(test_${name} PRIVATE calmbox_${name} ${test_deps} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
+    # Names leave out printed parameter values: a struct without a printer prints as its raw
+    # bytes, pointers included, and its tests would be renamed by every build.
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
       # One variable only: discovered tests keep just the first of a list. Audio falls back to
       # no device by itself; GL needs the offscreen driver when there is no display.
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
