@@ -87,7 +87,6 @@ void paintPencilSketchIcon(IconCanvas& canvas, Color hue) {
     const Vec2 point(-0.72f, -0.72f), along = glm::normalize(Vec2(1.0f, 1.0f)), side(-along.y, along.x);
     const float half = 0.17f;
     auto at = [&](float distance, float across) { return point + along * distance + side * across; };
-    canvas.shadow(Vec2(0.05f, -0.05f), Vec2(0.9f, 0.25f));
     const std::array wood = {point, at(0.42f, half), at(0.42f, -half)};
     canvas.polygon(wood, Paint::solid(Color::fromHex(0xf0c896)));
     const std::array lead = {point, at(0.14f, half * 0.33f), at(0.14f, -half * 0.33f)};

@@ -44,7 +44,6 @@ void paintFlowerIcon(IconCanvas& canvas, Color hue) {
 void paintFidgetSpinnerIcon(IconCanvas& canvas, Color hue) {
     const Vec2 centre(0.0f, -0.04f);
     const std::vector<Vec2> lobes = regularPolygon(centre, 0.5f, 3, 90.0f);
-    canvas.shadow(centre, Vec2(0.8f));
     for (Vec2 lobe : lobes) canvas.line(centre, lobe, 0.42f, Paint::solid(darken(hue, 0.25f)));
     for (Vec2 lobe : lobes) canvas.line(centre, lobe, 0.36f, canvas.lit(centre, 0.8f, hue));
     for (Vec2 lobe : lobes) {
@@ -66,13 +65,12 @@ void paintCrankGearsIcon(IconCanvas& canvas, Color hue) {
 void paintSwipeSpinIcon(IconCanvas& canvas, Color hue) {
     const Vec2 hub(0.0f, 0.18f);
     canvas.line(hub, Vec2(0.02f, -0.92f), 0.09f, Paint::solid(Color::fromHex(0xb07a4a)));
-    canvas.shadow(hub, Vec2(0.66f));
-    const std::vector<Vec2> corners = regularPolygon(hub, 0.7f, 4, 45.0f);
+    const std::vector<Vec2> corners = regularPolygon(hub, 0.8f, 4, 45.0f);
     for (size_t i = 0; i < corners.size(); ++i) {
         // Each blade runs from the hub to a corner and folds back along the next side.
         const Vec2 corner = corners[i];
         const Vec2 fold = glm::mix(corner, corners[(i + 1) % corners.size()], 0.5f);
-        const std::array blade = {hub, corner, glm::mix(hub, fold, 0.55f)};
+        const std::array blade = {hub, corner, glm::mix(hub, fold, 0.9f)};
         canvas.polygon(blade, canvas.lit(hub, 0.7f, i % 2 == 0 ? hue : lighten(hue, 0.5f)));
         const std::array foldShade = {hub, corner, glm::mix(hub, corner, 0.5f) + (fold - corner) * 0.12f};
         canvas.polygon(foldShade, Paint::solid(withAlpha(darken(hue, 0.4f), 0.35f)));
