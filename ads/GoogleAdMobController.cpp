@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 using cb::ads::AdError;
 using cb::ads::AdEvent;
@@ -195,21 +196,22 @@ void GoogleAdMobController::DestroyInterstitialAd() {
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
     PrintStatus("Requesting Rewarded ad.");
     rewardedAd = cb::ads::RewardedAd::create(ads(), RewardedAd_Id); // the previous one is dropped, not destroyed
-    attachRewardedHandlers(*rewardedAd);
+    rewardedCompletion_ = std::make_shared<std::function<void()>>();
+    attachRewardedHandlers(*rewardedAd, rewardedCompletion_);
     rewardedAd->load(freshRequest());
 }
 
-void GoogleAdMobController::attachRewardedHandlers(cb::ads::RewardedAd& ad) {
+void GoogleAdMobController::attachRewardedHandlers(cb::ads::RewardedAd& ad, const RewardedCompletion& completion) {
     logs(ad.loaded, "Reward ad loaded.");
     logs(ad.failedToLoad, "Reward ad failed to load.");
     logs(ad.opening, "Reward ad opening.");
     logsError(ad.failedToShow, "Reward ad failed to show with error: ");
     logs(ad.closed, "Reward ad closed.");
-    ad.userEarnedReward.add([handoff = handoff()](const Reward& reward) {
+    ad.userEarnedReward.add([handoff = handoff(), completion](const Reward& reward) {
         PrintStatus("User earned Reward ad reward: " + decimal(reward.amount));
-        handoff([](GoogleAdMobController& self) {
-            // A copy: the completion may start another show, which replaces the field.
-            if (const std::function<void()> complete = self.rewardedAdComplete) complete();
+        // Taken out first: the completion may start another show.
+        handoff([completion](GoogleAdMobController&) {
+            if (const std::function<void()> complete = std::exchange(*completion, {})) complete();
         });
     });
     logs(ad.impressionRecorded, "Reward ad recorded an impression.");
@@ -219,7 +221,10 @@ void GoogleAdMobController::attachRewardedHandlers(cb::ads::RewardedAd& ad) {
 void GoogleAdMobController::ShowRewardedAd(std::function<void()> completeCallBack,
                                            std::function<void()> notRewardeAvailable_call) {
     if (rewardedAd) {
-        rewardedAdComplete = std::move(completeCallBack);
+        rewardedAdComplete = completeCallBack;
+        // A loaded advertisement presents once: this show is the one its reward pays. A show of
+        // one not loaded (on screen already, shown, failed) presents nothing and binds nothing.
+        if (rewardedAd->isLoaded() && rewardedCompletion_) *rewardedCompletion_ = std::move(completeCallBack);
         rewardedAd->show();
         return;
     }

@@ -44,6 +44,8 @@ public:
     std::shared_ptr<cb::ads::RewardedAd> rewardedAd;
     std::shared_ptr<cb::ads::RewardedInterstitialAd> rewardedInterstitialAd;
     std::shared_ptr<cb::ads::AppOpenAd> appOpenAd;
+    // The completion of the latest ShowRewardedAd. A reward pays the completion bound to the
+    // show that presented its advertisement, whatever was shown after it.
     std::function<void()> rewardedAdComplete;
     bool isShowingAppOpenAd = false;
 
@@ -88,10 +90,14 @@ private:
     cb::ads::MobileAds& ads() const;
     void attachBannerHandlers(cb::ads::BannerView& ad);
     void attachInterstitialHandlers(cb::ads::InterstitialAd& ad);
-    void attachRewardedHandlers(cb::ads::RewardedAd& ad);
+    // The completion of the show that presents a rewarded advertisement: one per loaded object,
+    // set by a show of it while loaded, taken by its reward.
+    using RewardedCompletion = std::shared_ptr<std::function<void()>>;
+    void attachRewardedHandlers(cb::ads::RewardedAd& ad, const RewardedCompletion& completion);
     void attachRewardedInterstitialHandlers(cb::ads::RewardedInterstitialAd& ad);
     void attachAppOpenHandlers(cb::ads::AppOpenAd& ad);
     void appOpenAdFinished();
 
     std::string requestKeyword_;
+    RewardedCompletion rewardedCompletion_;
 };

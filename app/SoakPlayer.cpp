@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/core/World.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Selectable.h"
 #include "scenes/ToyCatalog.h"
 
@@ -20,10 +22,15 @@ constexpr int kMinFramesToDirectLoad = 1500, kMaxFramesToDirectLoad = 6000;
 // Frames played in a target reached through the menus before the next target.
 constexpr int kMinPlayFrames = 600, kMaxPlayFrames = 3000;
 constexpr double kPauseChancePerFrame = 1.0 / 20000;
-// A run kept to one scene goes back to it straight away once it has wandered off for this long.
-constexpr int kFramesAwayFromOnlyScene = 30;
+// A run kept to one scene goes back to it straight away once it has wandered off for this long,
+// or for this long in the menus, which it walks back through.
+constexpr int kFramesAwayFromOnlyScene = 30, kFramesInMenusAwayFromOnlyScene = 1800;
 // Points a little off the screen now and then: a finger sliding off the edge.
 constexpr float kOffScreenMargin = 24;
+// A drag towards a control hidden in a scroll view: at most this share of the window, slowly
+// enough that the glide after it carries the content only a little further.
+constexpr float kScrollReach = 0.4f;
+constexpr int kMinScrollFrames = 40, kMaxScrollFrames = 90;
 
 bool isMenuScene(const std::string& name) {
     static const std::array<std::string, 5> menus = {"Gate", "AgeConsent", "StartupLoading", "mainScreen", "Main"};
@@ -38,11 +45,6 @@ bool onRoute(const GameObject& object, const std::string& title) {
     }
     return false;
 }
-
-struct Control {
-    Vec2 centre;
-    GameObject* object;
-};
 
 // Controls a tap would work now: interactable, on screen and the topmost thing at their centre.
 std::vector<Control> controlsOnScreen(World& world) {
@@ -64,6 +66,34 @@ std::vector<Control> controlsOnScreen(World& world) {
         }
     }, false);
     return controls;
+}
+
+// The first control on screen on the way through `title`, or nullptr.
+const Control* onRouteOnScreen(const std::vector<Control>& controls, const std::string& title) {
+    for (const Control& control : controls)
+        if (onRoute(*control.object, title)) return &control;
+    return nullptr;
+}
+
+// A control on the way through `title` that a scroll view holds out of its window: the drag
+// that brings it towards the window's middle, from the middle, at most a share of the window long.
+std::optional<std::pair<Vec2, Vec2>> scrollTowards(World& world, const std::string& title) {
+    std::optional<std::pair<Vec2, Vec2>> drag;
+    world.forEachObject([&](GameObject& object) {
+        if (drag || !onRoute(object, title)) return;
+        const auto* control = object.getComponent<ui::Selectable>();
+        const auto* rect = object.getComponent<ui::RectTransform>();
+        ui::ScrollView* view = ui::ScrollView::enclosing(object);
+        if (!control || !control->isActiveAndEnabled() || !control->isInteractable() || !rect || !view) return;
+        const auto* viewport = view->getComponent<ui::RectTransform>();
+        if (!viewport) return;
+        const Rect window = viewport->screenRect();
+        const Vec2 centre = rect->screenRect().center();
+        if (window.contains(centre)) return;
+        const Vec2 reach = Vec2(window.width, window.height) * kScrollReach;
+        drag = std::pair(window.center(), window.center() + glm::clamp(window.center() - centre, -reach, reach));
+    }, false);
+    return drag;
 }
 
 } // namespace
@@ -101,17 +131,23 @@ void SoakPlayer::beforeFrame(World& world) {
     if (--framesToDirectLoad_ == 0) loadDirectly(world);
     const bool away = !onlyScene_.empty() && world.activeScene().name() != onlyScene_;
     framesAway_ = away ? framesAway_ + 1 : 0;
-    if (framesAway_ > kFramesAwayFromOnlyScene) {
+    const bool inMenus = isMenuScene(world.activeScene().name());
+    if (framesAway_ > (inMenus ? kFramesInMenusAwayFromOnlyScene : kFramesAwayFromOnlyScene)) {
         loadDirectly(world);
         framesAway_ = 0;
     }
 
-    if (&world.activeScene() != lastScene_) {
+    const bool entered = &world.activeScene() != lastScene_;
+    if (entered) {
         lastScene_ = &world.activeScene();
         enteredDirectly_ = std::exchange(directLoadAsked_, false);
     }
+    // A target is reached by entering it through the menus: one that a direct load put the
+    // player in, or that comes up while the player stands in it, is left and walked back to.
+    // A run kept to one scene takes its direct loads back to it as reaching it too.
     const Target& target = targets_[target_];
-    if (world.activeScene().name() == target.scene && playInTarget_ == 0) {
+    const bool reached = entered && world.activeScene().name() == target.scene && playInTarget_ == 0;
+    if (reached && (!enteredDirectly_ || !onlyScene_.empty())) {
         if (!enteredDirectly_) tally_.reachedByMenus.push_back(target.scene);
         playInTarget_ = between(kMinPlayFrames, kMaxPlayFrames);
     } else if (playInTarget_ > 0 && --playInTarget_ == 0) {
@@ -148,6 +184,7 @@ void SoakPlayer::nextTarget(World& world) {
         for (int i = 0; i < int(world.sceneList().size()); ++i) directLoadOrder_.push_back(i);
         std::shuffle(directLoadOrder_.begin(), directLoadOrder_.end(), random_);
         if (!onlyScene_.empty()) keepToOnlyScene(world);
+        for (const Target& target : targets_) tally_.targets.push_back(target.scene);
         target_ = 0;
         return;
     }
@@ -202,7 +239,7 @@ void SoakPlayer::startGesture(World& world) {
         return;
     case 4: pressKey(world); return;
     case 5:
-        if (tapControl(world, false)) pressPrimary(world);
+        if (tapControl(world)) pressPrimary(world);
         return;
     case 6: seekTarget(world); return;
     default: begin(Gesture::Wait, from, from, between(1, 60)); return;
@@ -269,35 +306,41 @@ void SoakPlayer::pressKey(World& world) {
     ++tally_.keys;
 }
 
-// Taps a control on screen: one on the way to the target when asked and there is one, else any.
-bool SoakPlayer::tapControl(World& world, bool towardsTarget) {
+// Taps any control on screen.
+bool SoakPlayer::tapControl(World& world) {
     const std::vector<Control> controls = controlsOnScreen(world);
     if (controls.empty()) return false;
-    const Control* chosen = &controls[size_t(between(0, int(controls.size()) - 1))];
-    if (towardsTarget) {
-        const Control* routed = nullptr;
-        for (const std::string& title : targets_[target_].routeTitles) {
-            for (const Control& control : controls)
-                if (!routed && onRoute(*control.object, title)) routed = &control;
-        }
-        if (!routed) return false;
-        chosen = routed;
-    }
-    begin(Gesture::Tap, chosen->centre, chosen->centre, between(1, 6));
-    ++tally_.controlTaps;
+    tap(controls[size_t(between(0, int(controls.size()) - 1))]);
     return true;
 }
 
+void SoakPlayer::tap(const Control& control) {
+    begin(Gesture::Tap, control.centre, control.centre, between(1, 6));
+    ++tally_.controlTaps;
+}
+
+// The route's titles run from the target back to the first menu: the nearest step on screen
+// is taken, or the list that hides it is scrolled towards it.
 void SoakPlayer::seekTarget(World& world) {
-    if (tapControl(world, true)) {
-        pressPrimary(world);
-        return;
+    const std::vector<Control> controls = controlsOnScreen(world);
+    for (const std::string& title : targets_[target_].routeTitles) {
+        if (const Control* control = onRouteOnScreen(controls, title)) {
+            tap(*control);
+            pressPrimary(world);
+            return;
+        }
+        if (const auto drag = scrollTowards(world, title)) {
+            begin(Gesture::Drag, drag->first, drag->second, between(kMinScrollFrames, kMaxScrollFrames));
+            ++tally_.scrolls;
+            pressPrimary(world);
+            return;
+        }
     }
     // Away from the menus the back key leads home; in a menu without a way on, anything goes.
     if (!isMenuScene(world.activeScene().name())) {
         world.input().keyDown(Key::Escape);
         ++tally_.keys;
-    } else if (tapControl(world, false)) {
+    } else if (tapControl(world)) {
         pressPrimary(world);
     }
 }

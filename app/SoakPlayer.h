@@ -1,8 +1,8 @@
 #pragma once
 // Seeded random play for soak runs: before each frame it posts what a restless player would
 // do (taps, drags, up to ten fingers, pointer moves, keys), taps the controls on screen, walks
-// the menus towards every toy and game in turn, loads scenes directly and loses focus now
-// and then. The same seed and build give the same run.
+// the menus towards every toy and game in turn (scrolling a list towards the control it wants),
+// loads scenes directly and loses focus now and then. The same seed and build give the same run.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -12,13 +12,22 @@
 
 namespace cb {
 
+class GameObject;
 class Scene;
 class World;
+
+// A control a tap would work now: where to tap, and its object.
+struct Control {
+    Vec2 centre;
+    GameObject* object;
+};
 
 // What the player did, for the report.
 struct SoakTally {
     uint64_t taps = 0, drags = 0, multiTouches = 0, hovers = 0, keys = 0, controlTaps = 0;
     uint64_t directLoads = 0, pauses = 0;
+    uint64_t scrolls = 0; // drags that scroll towards a control on the way to the target
+    std::vector<std::string> targets;        // the scenes the menus are walked to, in turn
     std::vector<std::string> reachedByMenus; // targets reached through the menus, in order
 };
 
@@ -48,7 +57,8 @@ private:
     void endGesture(World& world);
     void pressPrimary(World& world);
     void pressKey(World& world);
-    bool tapControl(World& world, bool towardsTarget);
+    bool tapControl(World& world);
+    void tap(const Control& control);
     void seekTarget(World& world);
     void loadDirectly(World& world);
     void nextTarget(World& world);

@@ -23,15 +23,17 @@ size_t residentKiB() {
     return resident * size_t(::sysconf(_SC_PAGESIZE)) / 1024;
 }
 
-// What a scene held on entering, per visit: one of the counts a leak would make grow.
+// What a scene held on entering, per visit: one of the counts a leak would make grow. The kept
+// objects (advertisements' views, the settings overlay) come and go with the advertisements a
+// launch is served, whatever the scene: they are judged over the whole run instead.
 using Measure = size_t (*)(const SoakCounts&);
 struct NamedMeasure {
     const char* name;
     Measure measure;
 };
 constexpr NamedMeasure kMeasures[] = {
-    {"objects", [](const SoakCounts& c) { return c.world.objects; }},
-    {"components", [](const SoakCounts& c) { return c.world.components; }},
+    {"objects", [](const SoakCounts& c) { return c.world.objects - c.world.keptObjects; }},
+    {"components", [](const SoakCounts& c) { return c.world.components - c.world.keptComponents; }},
     {"sequences", [](const SoakCounts& c) { return c.world.sequences; }},
     {"delayed calls", [](const SoakCounts& c) { return c.world.delayedCalls; }},
     {"timed destroys", [](const SoakCounts& c) { return c.world.timedDestroys; }},
@@ -41,7 +43,7 @@ constexpr NamedMeasure kMeasures[] = {
 } // namespace
 
 SoakReport::SoakReport(std::ostream& out, uint64_t sampleFrames) : out_(out), sampleFrames_(std::max<uint64_t>(1, sampleFrames)) {
-    out_ << "kind,frame,launch,scene,rssKiB,objects,keptObjects,components,sequences,delayedCalls,timedDestroys,"
+    out_ << "kind,frame,launch,scene,rssKiB,objects,keptObjects,components,keptComponents,sequences,delayedCalls,timedDestroys,"
             "tweens,heldTweens,orphans\n";
 }
 
@@ -78,13 +80,13 @@ void SoakReport::afterFrame(uint64_t frame, const World& world) {
     }
     if (sample) {
         write("sample", frame, scene->name(), counts);
-        rssCurve_.push_back(counts.rssKiB);
+        samples_.push_back({counts.rssKiB, counts.world.keptObjects, counts.world.keptComponents});
     }
 }
 
 void SoakReport::write(const char* kind, uint64_t frame, const std::string& scene, const SoakCounts& c) {
     out_ << kind << ',' << frame << ',' << launch_ << ',' << scene << ',' << c.rssKiB << ',' << c.world.objects << ','
-         << c.world.keptObjects << ',' << c.world.components << ',' << c.world.sequences << ',' << c.world.delayedCalls
+         << c.world.keptObjects << ',' << c.world.components << ',' << c.world.keptComponents << ',' << c.world.sequences << ',' << c.world.delayedCalls
          << ',' << c.world.timedDestroys << ',' << c.tweens << ',' << c.heldTweens << ',' << c.orphans << std::endl; // kept by a killed run
 }
 
@@ -109,29 +111,48 @@ bool SoakReport::judgeScenes() {
     return passed;
 }
 
-// Resident memory depends on the scene on screen, so the peaks are compared: the highest of
-// the later half of the run against the highest of the earlier half after a warm-up tenth,
-// with room for the allocator's slack. Too short a run (fewer than kJudgedSamples samples)
-// has not met every scene often enough in both halves to be judged.
-bool SoakReport::judgeMemory() {
+// Resident memory depends on the scene on screen, and the kept objects on the advertisements
+// up, so their peaks are compared: the highest of the later half of the run against the
+// highest of the earlier half after a warm-up tenth, with room for the allocator's slack. Too
+// short a run (fewer than kJudgedSamples samples) has not met every scene and every
+// advertisement often enough in both halves to be judged.
+bool SoakReport::judgeRun() {
     constexpr size_t kJudgedSamples = 100;
     constexpr double kSlack = 1.10;
     constexpr size_t kSlackKiB = size_t{8} * 1024;
     out_ << "# resident KiB at each tenth of the run:";
     for (int tenth = 1; tenth <= 10; ++tenth)
-        if (!rssCurve_.empty()) out_ << ' ' << rssCurve_[(rssCurve_.size() * size_t(tenth)) / 10 - (tenth == 10)];
+        if (!samples_.empty()) out_ << ' ' << samples_[(samples_.size() * size_t(tenth)) / 10 - (tenth == 10)].rssKiB;
     out_ << "\n";
-    if (rssCurve_.size() < kJudgedSamples) {
-        out_ << "# resident memory not judged: fewer than " << kJudgedSamples << " samples\n";
+    if (samples_.size() < kJudgedSamples) {
+        out_ << "# resident memory and kept objects not judged: fewer than " << kJudgedSamples << " samples\n";
         return true;
     }
-    const auto tenth = long(rssCurve_.size() / 10), half = long(rssCurve_.size() / 2);
-    const size_t earlyPeak = *std::max_element(rssCurve_.begin() + tenth, rssCurve_.begin() + half);
-    const size_t latePeak = *std::max_element(rssCurve_.begin() + half, rssCurve_.end());
-    out_ << "# resident KiB peak: earlier half " << earlyPeak << ", later half " << latePeak << "\n";
-    if (double(latePeak) <= double(earlyPeak) * kSlack + double(kSlackKiB)) return true;
-    out_ << "# GROWTH resident memory\n";
-    return false;
+    const auto tenth = long(samples_.size() / 10), half = long(samples_.size() / 2);
+    const auto peaks = [&](size_t Sample::*field) {
+        const auto highest = [&](auto from, auto to) {
+            size_t most = 0;
+            for (auto s = from; s != to; ++s) most = std::max(most, (*s).*field);
+            return most;
+        };
+        return std::pair(highest(samples_.begin() + tenth, samples_.begin() + half),
+                         highest(samples_.begin() + half, samples_.end()));
+    };
+    bool passed = true;
+    const auto [earlyKiB, lateKiB] = peaks(&Sample::rssKiB);
+    out_ << "# resident KiB peak: earlier half " << earlyKiB << ", later half " << lateKiB << "\n";
+    if (double(lateKiB) > double(earlyKiB) * kSlack + double(kSlackKiB)) {
+        out_ << "# GROWTH resident memory\n";
+        passed = false;
+    }
+    for (const auto& [name, field] : {std::pair("kept objects", &Sample::keptObjects),
+                                      std::pair("kept components", &Sample::keptComponents)}) {
+        const auto [early, late] = peaks(field);
+        if (late <= early) continue;
+        out_ << "# GROWTH " << name << ": peak rose from " << early << " to " << late << "\n";
+        passed = false;
+    }
+    return passed;
 }
 
 bool SoakReport::finish(uint64_t frames, double seconds, const SoakTally& tally) {
@@ -142,14 +163,18 @@ bool SoakReport::finish(uint64_t frames, double seconds, const SoakTally& tally)
          << " different)\n";
     out_ << "# input: taps " << tally.taps << ", drags " << tally.drags << ", multi-touches " << tally.multiTouches
          << ", hovers " << tally.hovers << ", keys " << tally.keys << ", control taps " << tally.controlTaps
-         << ", direct loads " << tally.directLoads << ", focus losses " << tally.pauses << "\n";
+         << ", scrolls " << tally.scrolls << ", direct loads " << tally.directLoads << ", focus losses " << tally.pauses << "\n";
     const std::set<std::string> reached(tally.reachedByMenus.begin(), tally.reachedByMenus.end());
-    out_ << "# reached through the menus " << tally.reachedByMenus.size() << " times, " << reached.size()
-         << " different targets:";
+    out_ << "# reached through the menus " << tally.reachedByMenus.size() << " times, " << reached.size() << " of "
+         << tally.targets.size() << " targets:";
     for (const std::string& scene : reached) out_ << ' ' << scene;
+    out_ << "\n# not reached through the menus:";
+    for (const std::string& scene : tally.targets)
+        if (!reached.contains(scene)) out_ << ' ' << scene;
     out_ << "\n";
     out_ << "# worst orphans " << worstOrphans_ << "\n";
-    bool passed = judgeScenes() && judgeMemory();
+    const bool scenesPassed = judgeScenes();
+    bool passed = judgeRun() && scenesPassed;
     if (worstOrphans_ != 0) {
         out_ << "# ORPHANS: objects alive that no scene holds\n";
         passed = false;

@@ -2,8 +2,9 @@
 // The soak run's report, a CSV file: a "sample" line every N frames and an "enter" line after
 // the first frame of every scene entered, each with the resident memory and what the world
 // holds (objects, components, timed sequences, delayed calls, tweens) and the orphans: objects
-// alive in memory that no scene holds. The closing '#' lines judge the run: no orphan ever,
-// and no scene that holds more on entering late in the run than on entering early.
+// alive in memory that no scene holds. The closing '#' lines judge the run: no orphan ever, no
+// scene that holds more of its own on entering late in the run than on entering early, and
+// neither resident memory nor the kept objects at a higher peak late in the run than early.
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -41,14 +42,17 @@ private:
     static SoakCounts measure(const World& world);
     void write(const char* kind, uint64_t frame, const std::string& scene, const SoakCounts& counts);
     bool judgeScenes();
-    bool judgeMemory();
+    bool judgeRun();
 
     std::ostream& out_;
     uint64_t sampleFrames_;
     uint64_t launch_ = 0;
     const Scene* lastScene_ = nullptr;
     std::map<std::string, Entries> entries_;
-    std::vector<size_t> rssCurve_; // resident KiB of every sample
+    struct Sample {
+        size_t rssKiB, keptObjects, keptComponents;
+    };
+    std::vector<Sample> samples_;
     long worstOrphans_ = 0;
 };
 

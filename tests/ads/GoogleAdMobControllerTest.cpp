@@ -202,6 +202,45 @@ TEST_F(ControllerTest, AnEmptyCompletionStillLogsTheRewardAmount) {
     EXPECT_EQ(t.world.logCount("Reward ad closed."), 1u);
 }
 
+// The reward of a show is handed to the main thread for the next frame; a second show that
+// comes in between (of the advertisement still on screen, or of a fresh one that cannot
+// present over it) must neither take the first show's reward nor lose it.
+TEST(ControllerRewardTest, AnEarnedRewardPaysItsOwnShowWhateverIsShownBeforeItsHandOff) {
+    for (const bool freshAdvertisement : {false, true}) {
+        SCOPED_TRACE(freshAdvertisement ? "a fresh advertisement" : "the one on screen");
+        cb::ads::testing::AdTestWorld world;
+        GoogleAdMobController& ads = world.world.createObject("Ads").addComponent<GoogleAdMobController>(world.world.settings());
+        world.world.step();
+        world.deliver();
+        world.deliver();
+        int first = 0, second = 0;
+        ads.ShowRewardedAd([&] { ++first; }, {});
+        world.deliver();
+        if (freshAdvertisement) {
+            ads.RequestAndLoadRewardedAd();
+            world.deliver();
+            ASSERT_TRUE(ads.rewardedAd->isLoaded());
+        }
+        world.world.stepSeconds(5.1);
+        world.simulation.pump();
+        ASSERT_TRUE(world.world.logged("User earned Reward ad reward: 10"));
+        ASSERT_EQ(first, 0) << "the reward waits for the next frame";
+
+        ads.ShowRewardedAd([&] { ++second; }, {});
+        world.deliver();
+        world.deliver();
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 0);
+        world.tap();
+        world.deliver();
+        world.world.stepSeconds(6);
+        world.deliver();
+        world.world.step();
+        EXPECT_EQ(first, 1) << "paid once";
+        EXPECT_EQ(second, 0) << "the second show never presented";
+    }
+}
+
 TEST_F(ThreadedControllerTest, RequestsStateChangesAndTheRewardedCompletionRunOnTheMainThread) {
     GoogleAdMobController& ads = addController();
     const std::thread::id mainThread = std::this_thread::get_id();

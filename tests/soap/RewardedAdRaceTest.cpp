@@ -1,10 +1,13 @@
 // The ad network on its own thread, with random latencies, fills and failures, against a
 // player who asks for every format, taps, changes scenes under running advertisements and
-// quits at random moments: no data race (run it under the thread sanitizer preset), and
-// every rewarded showing pays once when its reward is earned while its owner lives, never
-// twice and never without being earned.
+// quits at random moments, and who (through the game's code) shows a rewarded advertisement
+// again between an earned reward and its hand-off to the main thread: no data race (run it
+// under the thread sanitizer preset), and every rewarded showing pays once when its reward is
+// earned while its owner lives, never twice, never without being earned and never another
+// showing's reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -91,6 +94,8 @@ public:
         return n;
     }
 
+    size_t shownAgain() const { return shownAgain_; }
+
     // Quitting: the world goes while the network's thread may be answering.
     void quit() { world_.reset(); }
 
@@ -99,6 +104,10 @@ private:
 
     void act() {
         GoogleAdMobController* ads = GoogleAdMobController::instance.get();
+        if (ads && rewardAwaitingHandOff() && pick(0, 1) == 0) {
+            showAgain(*ads);
+            return;
+        }
         if (!ads || pick(0, 9) != 0) return;
         // A full-screen advertisement takes every touch: the player can only tap it away,
         // while the game may still change scenes underneath.
@@ -130,15 +139,35 @@ private:
         if (taker->offer.Show(taker, [paid = showing.paid] { ++*paid; }, {})) showings_.push_back(showing);
     }
 
+    // The network has reported a reward that the main thread has not been handed yet.
+    bool rewardAwaitingHandOff() const {
+        return std::any_of(showings_.begin(), showings_.end(),
+                           [](const Showing& s) { return s.earned->load() > 0 && *s.paid == 0 && s.owner; });
+    }
+
+    // A show straight through the controller, whatever its rewarded advertisement's state
+    // (on screen, shown, or a fresh one that cannot present over the one on screen).
+    void showAgain(GoogleAdMobController& ads) {
+        auto* taker = world_->findObjectOfType<RewardTaker>();
+        if (!taker || !ads.rewardedAd) return;
+        Showing showing;
+        showing.owner = taker;
+        ads.rewardedAd->userEarnedReward.add([earned = showing.earned](const cb::ads::Reward&) { ++*earned; });
+        ads.ShowRewardedAd([paid = showing.paid] { ++*paid; }, {});
+        showings_.push_back(showing);
+        ++shownAgain_;
+    }
+
     std::mt19937& random_;
     std::unique_ptr<cb::TestWorld> world_;
     cb::ads::AdSimulation* network_ = nullptr;
     std::vector<Showing> showings_;
+    size_t shownAgain_ = 0;
 };
 
 TEST(RewardedAdRaceTest, RewardsArePaidOnceWhateverTheNetworkTimingScenesAndQuits) {
     std::mt19937 random(0xAD5EED);
-    size_t paid = 0;
+    size_t paid = 0, shownAgain = 0;
     for (int launch = 0; launch < kLaunches; ++launch) {
         Launch game(random);
         const int quitAt = std::uniform_int_distribution<int>(kFramesPerLaunch / 2, kFramesPerLaunch)(random);
@@ -147,10 +176,12 @@ TEST(RewardedAdRaceTest, RewardsArePaidOnceWhateverTheNetworkTimingScenesAndQuit
             ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "launch " << launch << ", frame " << frame;
         }
         paid += game.paidShowings();
+        shownAgain += game.shownAgain();
         game.quit();
     }
-    // A run in which no reward was ever paid would prove nothing.
+    // A run in which no reward was ever paid, or nothing shown before a hand-off, would prove nothing.
     EXPECT_GT(paid, 0u);
+    EXPECT_GT(shownAgain, 0u);
 }
 
 } // namespace

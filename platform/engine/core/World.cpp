@@ -394,6 +394,7 @@ WorldCounts World::counts() const {
     WorldCounts counts;
     for (const Scene* scene : loadedScenes()) counts.objects += scene->objectCount();
     counts.keptObjects = keptScene_->objectCount();
+    for (const auto& object : keptScene_->objects_) counts.keptComponents += object->components().size();
     counts.components = size_t(std::count_if(components_.begin(), components_.end(),
                                              [](const Component* c) { return c != nullptr; }));
     counts.sequences = sequences_.runningCount();

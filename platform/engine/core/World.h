@@ -43,6 +43,7 @@ struct WorldCounts {
     size_t objects = 0;       // scene objects of the loaded scenes, inactive ones included
     size_t keptObjects = 0;   // of those, the ones kept across scene changes
     size_t components = 0;    // components of those objects
+    size_t keptComponents = 0; // of those, the components of the kept objects
     size_t sequences = 0;     // timed sequences running
     size_t delayedCalls = 0;  // delayed calls still to run
     size_t timedDestroys = 0; // destructions waiting for their delay
