@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,9 +31,18 @@ using SoapSavings = std::map<std::string, int>; // COINS, LEVEL and the unlocked
 
 constexpr int kDefaultRounds = 6; // CALMBOX_KILL_ROUNDS asks for more (scripts/soak.sh kill)
 constexpr int kMaxKillDelayMillis = 3000;
-// What a kill may cost: the store hands a snapshot to its writer every quarter second of game
-// time, and the writer may still be busy with the one before; far below a level's length.
+// What a kill may cost: the store hands a snapshot to its writer every quarter second of real
+// time, and the writer may still be busy with the one before. A headless run plays many frames
+// a second, more on a quiet machine, so the allowance is the frames of kRecentSeconds at the
+// run's own pace, and never under kRecentFrames; far below a level's length either way.
 constexpr uint64_t kRecentFrames = 300;
+constexpr double kRecentSeconds = 1.5;
+
+uint64_t framesAllowedBehind(uint64_t framesPlayed, std::chrono::steady_clock::duration runTime) {
+    const double seconds = std::chrono::duration<double>(runTime).count();
+    const double framesPerSecond = seconds > 0 ? static_cast<double>(framesPlayed) / seconds : 0;
+    return std::max(kRecentFrames, static_cast<uint64_t>(framesPerSecond * kRecentSeconds));
+}
 
 bool isSoapKey(const std::string& key) {
     return key == "COINS" || key == "LEVEL" || key.starts_with("KNIFEUNLOCKED");
@@ -134,11 +144,13 @@ TEST(CoinKillTest, AKilledGameKeepsOneWholeRecentStateOfItsCoinsLevelAndKnives) 
     std::set<SoapSavings> statesSeen;
     for (int round = 0; round < rounds; ++round) {
         std::filesystem::remove(folder.path() / "report.csv");
+        const auto started = std::chrono::steady_clock::now();
         const pid_t child = startSoapSoak(folder, round + 1);
         ASSERT_GT(child, 0);
         const bool playing = waitUntilPlaying(folder);
         std::this_thread::sleep_for(std::chrono::milliseconds(killDelay(random)));
         ::kill(child, SIGKILL);
+        const auto runTime = std::chrono::steady_clock::now() - started;
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(playing) << readText(folder.path() / "log.txt");
@@ -155,7 +167,7 @@ TEST(CoinKillTest, AKilledGameKeepsOneWholeRecentStateOfItsCoinsLevelAndKnives) 
                                        << "which the game never held";
         if (held != ledger.rbegin()) {
             const uint64_t movedOnAt = std::prev(held)->frame;
-            EXPECT_LE(lastFrame - movedOnAt, kRecentFrames)
+            EXPECT_LE(lastFrame - movedOnAt, framesAllowedBehind(lastFrame, runTime))
                 << "round " << round << ": the file lost everything since frame " << movedOnAt << " of " << lastFrame;
         }
         for (const LedgerEntry& e : ledger) statesSeen.insert(e.savings);
