@@ -34,6 +34,12 @@ constexpr hammerart::HammerSize kHammer{};
 // Just above the wood at the bottom of a swing: the face touches a flush nail's head.
 constexpr float kFaceClearance = 0.02f;
 
+// The camera looks down on the board from the near side, far enough back that the board's
+// near edge, its widest line on screen, keeps the art direction's 6% of the width clear at
+// each side.
+constexpr Vec3 kBoardCentre{0, kBoardTop, -0.6f};
+constexpr Vec3 kCameraFromBoard = Vec3(0, 18.5f, -10.9f) * 1.21f;
+
 using NailSet = std::vector<Vec2>; // (x, z) on the board
 
 std::vector<NailSet> nailSets() {
@@ -126,7 +132,7 @@ void addNewSetButton(World& world, HammerHitManager& manager) {
 } // namespace
 
 void buildHammerNailsScene(World& world) {
-    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit({0, kBoardTop + 18.5f, -11.5f}, {0, kBoardTop, -0.6f}, 50),
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit(kBoardCentre + kCameraFromBoard, kBoardCentre, 50),
                                          .veskSounds = {"hammernailhit", "hammerwoodhit"}});
     if (kit.veskSounds) kit.veskSounds->gameObject().addComponent<ClipTakes>();
     addBoard(world);

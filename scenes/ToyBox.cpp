@@ -1,5 +1,8 @@
 #include "scenes/ToyBox.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "assets/art/SpriteKit.h"
 #include "platform/engine/ui.h"
 #include "scenes/ShellUi.h"
@@ -56,9 +59,11 @@ GameObject& addEntryPanel(GameObject& preview, int index, const MenuEntry& toy, 
 // tile, whose face is the toy's colour.
 void tileLabel(GameObject& tile, const MenuEntry& toy, float side, bool chosen) {
     toyArt(tile, toy, side * 0.5f, Vec2(0, side * 0.13f), chosen ? palette::surface : toy.color, chosen);
-    ui::Text& name = title(tile, "Name", toy.title, 42);
+    const float width = tileNameWidth(side);
+    ui::Text& name = title(tile, "Name", toy.title, kTileNameSize);
+    name.fontSize = tileNameSize(toy.title, width);
     name.color = chosen ? palette::surface : palette::ink;
-    place(name.gameObject(), Vec2(0.5f, 0), Vec2(side - 20, 60), Vec2(0, 22));
+    place(name.gameObject(), Vec2(0.5f, 0), Vec2(width, 60), Vec2(0, 22));
 }
 
 // A grid cell: the chosen look underneath and the selection button over it, which the
@@ -109,6 +114,20 @@ ui::GridLayout& addGrid(ui::ScrollView& view, const ToyBoxLayout& layout) {
 }
 
 } // namespace
+
+float tileNameSize(const std::string& name, float width) {
+    const FontAtlas* font = ui::Text::builtinFont(ui::FontStyle::Bold).get();
+    if (!font) return kTileNameSize;
+    float widest = 0;
+    for (size_t begin = 0; begin < name.size();) {
+        const size_t end = std::min(name.find(' ', begin), name.size());
+        widest = std::max(widest, font->measure(std::string_view(name).substr(begin, end - begin), kTileNameSize).x);
+        begin = end + 1;
+    }
+    // A little room for the rounding of glyphs laid out at the screen's own pixel size.
+    const float room = width * 0.96f;
+    return widest > room ? kTileNameSize * room / widest : kTileNameSize;
+}
 
 ui::ScrollView& addToyBox(GameObject& parent, GameObject& preview, UISelection& selection,
                           const std::vector<MenuEntry>& toys, SoundManager& taps, const ToyBoxLayout& layout) {

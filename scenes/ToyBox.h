@@ -6,6 +6,7 @@
 // Until a toy is chosen the preview shows the first toy's page, whose play button chooses it.
 // For scene builders, inside their build scope; sizes are canvas units of the 1080 x 1920
 // portrait layout.
+#include <string>
 #include <vector>
 
 #include "platform/engine/base/Math.h"
@@ -32,6 +33,14 @@ struct ToyBoxLayout {
     float gap = 40;
     int columns = 3;
 };
+
+inline constexpr float kTileNameSize = 42; // canvas units
+// The width of the name on a tile `side` across.
+inline float tileNameWidth(float side) { return side - 20; }
+
+// The font size of a tile's name `width` wide: kTileNameSize, or smaller where one of its
+// words would not fit the width (a name breaks between words, never inside one).
+float tileNameSize(const std::string& name, float width);
 
 // Adds the box under `parent`, one tile per toy; each tile's page goes into `preview` and
 // both into selection.Buttons, in the order of `toys`. Returns the scroll view.

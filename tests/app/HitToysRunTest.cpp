@@ -44,7 +44,7 @@ TEST(HammerNailsRun, SevenBlowsDriveANailFlushAndANewSetStandsUp) {
     }
     run.tap(210, fresh);
     ASSERT_TRUE(run.play(270, {29, 200, 260},
-                         {{15, "hammer-nails.png"}, {38, "hammer-nails-strike.png"}, {52, "hammer-nails-sparks.png"},
+                         {{15, "hammer-nails.png"}, {41, "hammer-nails-strike.png"}, {52, "hammer-nails-sparks.png"},
                           {188, "hammer-nails-flush.png"}}));
 
     const auto before = ToyRun::worldOf(run.dump(29), "Nail"), after = ToyRun::worldOf(run.dump(200), "Nail");
@@ -54,10 +54,8 @@ TEST(HammerNailsRun, SevenBlowsDriveANailFlushAndANewSetStandsUp) {
     ASSERT_GT(countActive(renewed, "Nail"), 0);
     for (int i = 0; i < countActive(renewed, "Nail"); ++i)
         EXPECT_NEAR(ToyRun::worldOf(renewed, "Nail", i)[1], before[1], 1e-3f) << "nail " << i << " stands again";
-    EXPECT_GT(colourDistance(run.picture("hammer-nails.png").at(int(nail.x), int(nail.y)),
-                             run.picture("hammer-nails-strike.png").at(int(nail.x), int(nail.y))),
-              40)
-        << "the hammer is on the nail mid-swing";
+    EXPECT_GT(changedAround(run.picture("hammer-nails.png"), run.picture("hammer-nails-strike.png"), nail, 12), 0.3)
+        << "the hammer is on the nail at the bottom of its swing";
     EXPECT_EQ(run.log(), "");
 }
 

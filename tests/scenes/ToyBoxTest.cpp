@@ -3,6 +3,7 @@
 #include "scenes/ToyBox.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/ui.h"
 #include "platform/engine/ui/Button.h"
 #include "scenes/ShellUi.h"
+#include "scenes/ToyCatalog.h"
 #include "shell/UISelection.h"
 #include "shell/UI_SettingController.h"
 #include "sound/SoundLibraries.h"
@@ -196,6 +198,34 @@ TEST(ToyBox, TheSoundSwitchSilencesTheTileTap) {
     scene.tapTile(0);
     EXPECT_EQ(scene.current(), "Toy0");
     EXPECT_TRUE(scene.takePlayed().empty());
+}
+
+// Each word of a name laid out alone at the tile's width, at the pixel size a screen draws it
+// at: more than one line means the word is broken inside.
+bool breaksInsideAWord(const std::string& name, float size, float width, float pixelScale) {
+    const FontAtlas& font = *ui::Text::builtinFont(ui::FontStyle::Bold);
+    for (size_t begin = 0; begin < name.size();) {
+        const size_t end = std::min(name.find(' ', begin), name.size());
+        const TextLayout lines =
+            font.layout(name.substr(begin, end - begin), {.size = size * pixelScale, .maxWidth = width * pixelScale});
+        if (lines.lineCount > 1) return true;
+        begin = end + 1;
+    }
+    return false;
+}
+
+TEST(ToyBox, EveryToysNameBreaksOnlyBetweenWordsOnItsTile) {
+    const float width = tileNameWidth(ToyBoxLayout{}.tile);
+    // 20:9 and 9:16 phones, a 3:4 tablet, the full layout.
+    for (const float pixelScale : {0.4f, 0.5f, 0.711f, 1.0f})
+        for (const MenuEntry& toy : toyCatalog())
+            EXPECT_FALSE(breaksInsideAWord(toy.title, tileNameSize(toy.title, width), width, pixelScale))
+                << toy.title << " at pixel scale " << pixelScale;
+    // The catalog's longest single word does need the smaller size; short names keep the full one.
+    EXPECT_TRUE(breaksInsideAWord("Shuffleboard", kTileNameSize, width, 0.5f));
+    EXPECT_LT(tileNameSize("Shuffleboard", width), kTileNameSize);
+    EXPECT_EQ(tileNameSize("Two-sided pop it", width), kTileNameSize);
+    EXPECT_EQ(tileNameSize("", width), kTileNameSize);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The toys a player touches stay whole on screen: on a 9:16 phone, a 20:9 phone and a 3:4
 // tablet, every corner of the drawn pieces that make the toy (the surface drawn on, the
 // tray the balls roll in, the panel the switches sit on) lies inside the screen, a little
-// clear of its sides.
+// clear of its sides (the hammer board, fitted to the width, by the art direction's 6%).
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
@@ -11,9 +11,15 @@
 namespace cb {
 namespace {
 
+// Of the screen's width: the least room between a toy and a side of the screen.
+constexpr float kSideRoom = 0.02f;
+// The margin the art direction asks of a toy fitted to the width.
+constexpr float kWidthFitMargin = 0.06f;
+
 struct Piece {
     const char* scene;
     const char* object;
+    float sideRoom = kSideRoom;
 };
 
 const Piece kPieces[] = {
@@ -21,10 +27,8 @@ const Piece kPieces[] = {
     {"GrimeCleaning", "Durt"},       {"SilverBalls", "Wall Left"},  {"SilverBalls", "Wall Right"},
     {"FidgetBoard", "Board"},        {"CrankGears", "Board"},       {"NutBolt", "Shaft"},
     {"SoapCutting", "CuttingBoard"},
+    {"HammerNails", "Plank1", kWidthFitMargin}, {"HammerNails", "Plank3", kWidthFitMargin},
 };
-
-// Of the screen's width: the least room between a toy and a side of the screen.
-constexpr float kSideRoom = 0.02f;
 
 // The eight corners of a mesh's own box, in the world.
 std::array<Vec3, 8> corners(const Bounds& box, const Transform& transform) {
@@ -54,8 +58,8 @@ TEST(ToyScreenFitTest, EveryCornerOfEachToyIsOnScreenFromNineBySixteenToTwentyBy
             ASSERT_TRUE(drawn && drawn->sharedMesh);
             for (const Vec3 corner : corners(drawn->sharedMesh->bounds(), object->transform())) {
                 const Vec3 at = camera->worldToScreenPoint(corner);
-                EXPECT_GE(at.x, float(screen.x) * kSideRoom);
-                EXPECT_LE(at.x, float(screen.x) * (1 - kSideRoom));
+                EXPECT_GE(at.x, float(screen.x) * piece.sideRoom);
+                EXPECT_LE(at.x, float(screen.x) * (1 - piece.sideRoom));
                 EXPECT_GE(at.y, -0.5f);
                 EXPECT_LE(at.y, float(screen.y) + 0.5f);
             }
