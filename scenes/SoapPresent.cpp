@@ -1,5 +1,7 @@
 #include "scenes/SoapPresent.h"
 
+#include <cmath>
+
 #include "assets/art/ArtPalette.h"
 #include "assets/art/MeshKit.h"
 #include "assets/sounds/SoundKit.h"
@@ -8,6 +10,7 @@
 #include "scenes/SoapScreens.h"
 #include "scenes/ToyKit.h"
 #include "soap/CoinCounterText.h"
+#include "soap/CoinPlane.h"
 #include "soap/ControlledParticles.h"
 #include "soap/GameController.h"
 #include "soap/ParticleControlScript.h"
@@ -18,7 +21,7 @@ namespace cb {
 namespace {
 
 constexpr int kCoinsPerPresent = 24;
-constexpr float kPresentDepth = 6.0f;          // in front of the camera
+constexpr float kPresentDepth = 7.0f;          // in front of the camera
 constexpr float kPresentScreenHeight = 0.42f;  // from the bottom of the screen
 constexpr float kCoinSize = 0.34f;             // world units
 
@@ -74,16 +77,35 @@ ui::RectTransform& addPresentCoinCounter(World& world, GameObject& root) {
     return ui::RectTransform::of(count.transform().parent()->find("Coin")->gameObject());
 }
 
+// The present opens where the reward wheel stands, which steps aside for it: the room between
+// the level-complete card and the top bar. Without a wheel on screen, a fixed share of the
+// screen's height.
+Vec2 presentScreenPoint(const World& world) {
+    GameObject* area = world.find("WheelArea");
+    if (area && area->activeInHierarchy()) return ui::RectTransform::of(*area).screenRect().center();
+    const Vec2 screen(world.screenSize());
+    return {screen.x * 0.5f, screen.y * kPresentScreenHeight};
+}
+
+// The box stands in the plane its coins fly in, so they burst out of it and pass in front of
+// it on their way to the counter (a box nearer the camera hid them); it is scaled to look as
+// large as at kPresentDepth, and its lid pops up and aside across the screen (straight up it
+// flew at the camera, huge).
+void placeInCoinPlane(const Camera& camera, GameObject& root, PresentBox& box) {
+    const Vec3 at = coinPlanePoint(root.world(), presentScreenPoint(root.world()));
+    const float depth = glm::dot(at - camera.transform().position(), camera.transform().forward());
+    const float scale = depth > 0 ? depth / kPresentDepth : 1.0f;
+    root.transform().setPosition(at);
+    root.transform().setLocalScale(Vec3(scale));
+    box.lidPop = glm::inverse(root.transform().rotation()) * (camera.transform().rotation() * Vec3(-0.55f, 0.45f, 0));
+    box.coinLaunch *= std::sqrt(scale); // the coin jumps as high for the eye
+}
+
 Template presentTemplate() {
     return {"PresentStuff", [](GameObject& root) {
                 World& world = root.world();
-                const GameObject* eye = world.findWithTag("MainCamera");
-                if (const Camera* camera = eye ? eye->getComponent<Camera>() : nullptr) {
-                    const Vec2 screen(world.screenSize());
-                    root.transform().setPosition(
-                        camera->screenToWorldPoint({screen.x * 0.5f, screen.y * kPresentScreenHeight, kPresentDepth}));
-                }
                 PresentBox& box = root.addComponent<PresentBox>();
+                if (const Camera* camera = Camera::main(world)) placeInCoinPlane(*camera, root, box);
                 box.lid = &addGiftBox(world, root);
                 box.openSound = &addKitSound(world, "pop", root.transform());
                 box.coinTemplate = coinTemplate();

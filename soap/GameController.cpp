@@ -119,6 +119,7 @@ void GameController::ShowPresentStuff() {
     MyUtils::HideAllCGs(canvases, {});
     if (lastPresentStuff) world().destroy(*lastPresentStuff);
     if (presentStuff) lastPresentStuff = world().instantiate(presentStuff);
+    if (levelCompletePanel) levelCompletePanel->HoldRewardWheel();
 }
 
 void GameController::HidePresentStuff() {
@@ -127,6 +128,7 @@ void GameController::HidePresentStuff() {
     // The present hid every group; without the game screen the player would be left with
     // no coin counter, level label or buttons.
     MyUtils::HideAllCGs(canvases, GAME);
+    if (levelCompletePanel) levelCompletePanel->ReleaseRewardWheel();
     SetNextLevel1();
 }
 

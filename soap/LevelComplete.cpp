@@ -62,7 +62,20 @@ void LevelComplete::HideNextButton() {
 }
 
 void LevelComplete::ShowRewardWheel() {
+    wheelHeld_ = false;
     if (rewardWheel) rewardWheel->setActive(true);
+}
+
+void LevelComplete::HoldRewardWheel() {
+    if (!rewardWheel || !rewardWheel->activeSelf()) return; // a taken reward stays taken
+    rewardWheel->setActive(false);
+    wheelHeld_ = true;
+}
+
+void LevelComplete::ReleaseRewardWheel() {
+    if (!wheelHeld_) return;
+    wheelHeld_ = false;
+    if (rewardWheel && gameObject().activeSelf()) rewardWheel->setActive(true);
 }
 
 void LevelComplete::UpdateCoins(int multiplier) {

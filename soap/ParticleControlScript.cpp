@@ -59,7 +59,7 @@ cb::Sequence ParticleControlScript::Homing(cb::Ref<cb::ui::RectTransform> target
     while (effect->isPlaying()) {
         const float dt = float(world().time().deltaTime);
         effect->getParticles(particles_);
-        steerCoins(targetUI ? coinPlanePoint(world(), *targetUI) : cb::Vec3(0), dt);
+        steerCoins(homingTarget(targetUI), dt);
         effect->setParticles(particles_);
         timer += dt * 0.5f;
         if (timer > 0.5f) {
@@ -76,6 +76,13 @@ cb::Sequence ParticleControlScript::Homing(cb::Ref<cb::ui::RectTransform> target
     running_ = false;
     if (gameController) gameController->HidePresentStuff();
     co_await cb::nextFrame();
+}
+
+cb::Vec3 ParticleControlScript::homingTarget(const cb::Ref<cb::ui::RectTransform>& targetUI) const {
+    if (targetUI) return coinPlanePoint(world(), *targetUI);
+    if (gameController && gameController->starImage)
+        return coinPlanePoint(world(), cb::ui::RectTransform::of(gameController->starImage->gameObject()));
+    return cb::Vec3(0);
 }
 
 void ParticleControlScript::recordStarts(int tracked) {

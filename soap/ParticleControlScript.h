@@ -7,7 +7,8 @@
 //
 // One run at a time: a start while a run is under way is ignored, so two runs never share
 // the homing gauge or count a coin twice. A burst with more or fewer particles than
-// `coinsCount` steers and counts only the coins it has. Main thread only.
+// `coinsCount` steers and counts only the coins it has. A target that goes while the coins
+// fly (its present closed early) hands them to the game's coin counter. Main thread only.
 #include <vector>
 
 #include "platform/engine.h"
@@ -42,6 +43,7 @@ public:
 private:
     cb::Sequence Homing(cb::Ref<cb::ui::RectTransform> targetUI);
     void recordStarts(int tracked);
+    cb::Vec3 homingTarget(const cb::Ref<cb::ui::RectTransform>& targetUI) const;
     void steerCoins(cb::Vec3 target, float dt);
     void coinArrived(size_t i);
 

@@ -9,11 +9,11 @@ cb::Sequence PresentBox::Open() {
     co_await cb::waitSeconds(kOpenDelay);
     if (openSound && UI_SettingController::IsSoundOnn) openSound->play();
     if (lid) {
-        cb::tween::localMove(*lid, lid->localPosition() + cb::Vec3(-0.9f, 1.1f, 0), 0.45);
+        cb::tween::localMove(*lid, lid->localPosition() + lidPop, 0.45);
         cb::tween::localRotate(*lid, {0, 0, 35}, 0.45);
     }
     if (!coinTemplate) co_return;
-    cb::GameObject& coin = world().instantiate(coinTemplate, transform().position() + cb::Vec3(0, 0.5f, 0),
+    cb::GameObject& coin = world().instantiate(coinTemplate, transform().transformPoint({0, 0.5f, 0}),
                                                cb::Quat(1, 0, 0, 0), &transform());
     if (auto* body = coin.getComponent<cb::Rigidbody2D>()) body->setVelocity(coinLaunch);
 }

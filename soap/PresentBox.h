@@ -13,6 +13,7 @@ public:
     cb::Ref<cb::AudioSource> openSound;
     cb::Template coinTemplate; // a 2D body tagged "Coin"
     cb::Vec2 coinLaunch{0.15f, 5.0f}; // world units per second
+    cb::Vec3 lidPop{-0.9f, 1.1f, 0};   // where the lid flies, from where it sits, in the box's space
 
     void onStart() override;
 

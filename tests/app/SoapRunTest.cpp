@@ -161,13 +161,14 @@ TEST(SoapRun, APresentsCoinsFlyToTheCounterAndAVideoMultipliesTheBalance) {
 
     // The level ends, the fill opens the present, its coins fly in, and the needle stops.
     const char* const kPresentCoins = "PresentStuff/PresentCanvas/Coins/Card/CoinsText";
-    int presentAt = -1, coinsBefore = -1, firstCoinAt = -1, coinsAfter = -1, videoAt = -1;
+    int presentAt = -1, coinsBefore = -1, firstCoinAt = -1, coinsAfter = -1, videoAt = -1, wheelOverPresent = -1;
     ASSERT_GT(firstFrame(run, soap + 300, soap + 1500, 5,
                          [&](const nlohmann::json& d, int f) {
                              const int counted = coinsShown(d, kPresentCoins);
                              if (counted >= 0 && presentAt < 0) presentAt = f, coinsBefore = counted;
                              if (counted > coinsBefore && coinsBefore >= 0 && firstCoinAt < 0) firstCoinAt = f;
                              if (counted >= 0) coinsAfter = counted;
+                             if (shown(d, "PresentStuff") && shown(d, "Wheel") && wheelOverPresent < 0) wheelOverPresent = f;
                              if (!shown(d, "PresentStuff") && presentAt > 0 && shown(d, "WatchVideo")) videoAt = f;
                              return videoAt > 0;
                          }),
@@ -176,6 +177,7 @@ TEST(SoapRun, APresentsCoinsFlyToTheCounterAndAVideoMultipliesTheBalance) {
     ASSERT_GT(firstCoinAt, presentAt);
     EXPECT_EQ(coinsAfter - coinsBefore, 24) << "one coin per homing coin";
     EXPECT_TRUE(shown(run.dump(presentAt), "PresentCanvas")) << "a coin counter while the game screen is hidden";
+    EXPECT_EQ(wheelOverPresent, -1) << "the wheel steps aside while the present opens";
 
     // The video: tapped, watched to its end, closed; the balance is multiplied once.
     const nlohmann::json beforeVideo = run.dump(videoAt);

@@ -178,4 +178,35 @@ TEST_F(SoapGame, EveryLevelCompletePanelComesWithTheRewardWheel) {
     EXPECT_TRUE(wheel->activeSelf());
 }
 
+// The present opens where the wheel swings: the wheel steps aside while the present is shown
+// and comes back when its coins are home, unless its reward was taken or the panel has gone.
+TEST_F(SoapGame, TheRewardWheelStepsAsideForThePresentAndComesBackAfterIt) {
+    build();
+    controller->levelCompletePanel = panel;
+    cb::GameObject* wheel = nullptr;
+    world.buildScope([&] { wheel = &world.createObject("RewardWheel", &panel->transform()); });
+    panel->rewardWheel = *wheel;
+    struct Case {
+        const char* what;
+        bool rewardTaken, panelClosedEarly, wheelAfter;
+    };
+    for (const Case c : {Case{"a present at the end of the fill", false, false, true},
+                         Case{"the wheel's reward already taken", true, false, false},
+                         Case{"Next pressed while the present is open", false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        panel->gameObject().setActive(true);
+        wheel->setActive(!c.rewardTaken);
+        controller->ShowPresentStuff();
+        EXPECT_FALSE(wheel->activeSelf()) << "the present has the screen";
+        if (c.panelClosedEarly)
+            controller->HideLevelComplete();
+        else
+            controller->HidePresentStuff();
+        world.step();
+        EXPECT_EQ(wheel->activeSelf(), c.wheelAfter);
+    }
+    controller->ShowLevelComplete();
+    EXPECT_TRUE(wheel->activeSelf()) << "the next panel brings its wheel";
+}
+
 } // namespace

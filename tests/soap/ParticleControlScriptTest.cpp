@@ -90,6 +90,32 @@ TEST_F(CoinsTest, EveryCoinReachesTheCounterAfterPTimeAndAddsOneWithOneCoinSound
     EXPECT_FALSE(world.logged("Open"));
 }
 
+// Next pressed while the present's coins fly takes the present and its counter away: the
+// coins then land on the game's counter (they flew to the world origin, over the soap), and
+// each still counts once.
+TEST_F(CoinsTest, CoinsWhoseCounterGoesMidFlightLandOnTheGamesCounter) {
+    build(6, 6);
+    cb::ui::RectTransform* presentCounter = nullptr;
+    world.buildScope([&] {
+        presentCounter = &cb::ui::RectTransform::of(world.createObject("PresentCounter", &counter->transform().parent()->gameObject().transform()));
+        presentCounter->anchorAt({0, 1}, {120, 120});
+    });
+    controller->starImage = &counter->gameObject().addComponent<cb::ui::Image>();
+    GameController::COINS = 0;
+    coins->PlayControlledParticles({1, -2, 0}, presentCounter, false, false, false);
+    world.stepSeconds(1.2);
+    world.destroy(presentCounter->gameObject());
+    world.stepSeconds(0.6);
+    EXPECT_EQ(GameController::COINS, 6);
+    std::vector<cb::ParticleSystem::Particle> live;
+    effect->getParticles(live);
+    ASSERT_FALSE(live.empty());
+    const cb::Vec3 gameCounter = coinPlanePoint(world, *counter);
+    for (const auto& p : live) EXPECT_LT(glm::distance(cb::Vec2(p.position), cb::Vec2(gameCounter)), 0.05f);
+    ASSERT_TRUE(world.stepUntil([&] { return world.logged("Finished"); }, 400));
+    EXPECT_EQ(GameController::COINS, 6);
+}
+
 TEST_F(CoinsTest, AStartWhileCoinsFlyIsIgnored) {
     build(8, 8);
     GameController::COINS = 0;
