@@ -30,6 +30,12 @@ constexpr float kPlateZ = kBedZ + kBedSize.z * 0.5f + 0.35f;
 constexpr float kPlateBottom = kBedTop + 1.2f;
 constexpr Vec3 kHeadSize{12.0f, 1.3f, 4.4f};
 const Color kPaint = Color::fromHex(0xffb43d); // the press is painted like shop machinery
+// The tray sits clear above the press button, which sits above the banner's tenth of the
+// screen; on phones the crossbeam and the head at rest lie above the top of the screen, and
+// the head comes down into view when it presses.
+constexpr Vec3 kCameraTarget{0, 10.0f, kBedZ};
+constexpr Vec3 kCameraFromTarget{0, 3.4f, -29 - kBedZ};
+constexpr Vec2 kPressButtonAt{0, 270}; // canvas units from the bottom centre
 
 MaterialPtr paint(const std::string& name) { return softTouchPlastic(name, kPaint); }
 
@@ -118,7 +124,7 @@ GameObject& addHead(World& world) {
 GameObject& addPressButton(World& world, DiamondBreakerManager& manager) {
     GameObject& canvas = ui::UiFactory::canvas(world, "Press Canvas", 5).gameObject();
     ui::Button& button = shellui::primaryButton(canvas, "Press Button", "Press!", Color::fromHex(0xe8505b));
-    shellui::placeButton(button, Vec2(420, 150), Vec2(0, 215),
+    shellui::placeButton(button, Vec2(420, 150), kPressButtonAt,
                          shellui::callOn(Ref<DiamondBreakerManager>(manager), &DiamondBreakerManager::MovePressHydrulic));
     shellui::onClick(button, [] {
         if (SoundManager_vesk* library = SoundManager_vesk::Instance.get()) library->PlayOneShotVaried("presshiss", 0.7f);
@@ -130,7 +136,7 @@ GameObject& addPressButton(World& world, DiamondBreakerManager& manager) {
 } // namespace
 
 void buildDiamondPressScene(World& world) {
-    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit({0, 17.2f, -29}, {0, 13.8f, kBedZ}, 50),
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::tableFit(kCameraTarget + kCameraFromTarget, kCameraTarget, 50),
                                          .veskSounds = {"spawndiamond", "hitdiamond", "presshiss"}});
     if (kit.veskSounds) kit.veskSounds->gameObject().addComponent<ClipTakes>();
     kit.camera->gameObject().addComponent<CameraShake>();

@@ -4,9 +4,13 @@
 // clear of its sides (the hammer board, fitted to the width, by the art direction's 6%).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "scenes/SceneList.h"
+#include "toys/physics/DiamondBreakerManager.h"
 
 namespace cb {
 namespace {
@@ -39,17 +43,24 @@ std::array<Vec3, 8> corners(const Bounds& box, const Transform& transform) {
     return points;
 }
 
+// 9:16, 20:9 (two densities), 3:4.
+const IVec2 kScreens[] = {IVec2(540, 960), IVec2(720, 1600), IVec2(1080, 2400), IVec2(1536, 2048)};
+
+void openSceneOn(TestWorld& world, IVec2 screen, const char* scene) {
+    world.setScreenSize(screen);
+    registerScenes(world);
+    ASSERT_GE(world.sceneIndex(scene), 0);
+    world.openScene(world.sceneIndex(scene));
+    world.step(2);
+}
+
 TEST(ToyScreenFitTest, EveryCornerOfEachToyIsOnScreenFromNineBySixteenToTwentyByNineAndOnTablets) {
-    for (const IVec2 screen : {IVec2(540, 960), IVec2(720, 1600), IVec2(1080, 2400), IVec2(1536, 2048)})
+    for (const IVec2 screen : kScreens)
         for (const Piece& piece : kPieces) {
             SCOPED_TRACE(std::string(piece.scene) + "/" + piece.object + " at " + std::to_string(screen.x) + "x" +
                          std::to_string(screen.y));
             TestWorld world;
-            world.setScreenSize(screen);
-            registerScenes(world);
-            ASSERT_GE(world.sceneIndex(piece.scene), 0);
-            world.openScene(world.sceneIndex(piece.scene));
-            world.step(2);
+            openSceneOn(world, screen, piece.scene);
             const Camera* camera = Camera::main(world);
             ASSERT_NE(camera, nullptr);
             const GameObject* object = world.find(piece.object);
@@ -64,6 +75,30 @@ TEST(ToyScreenFitTest, EveryCornerOfEachToyIsOnScreenFromNineBySixteenToTwentyBy
                 EXPECT_LE(at.y, float(screen.y) + 0.5f);
             }
         }
+}
+
+// The diamond press's button comes up under the tray once it holds enough gems: it stands
+// clear below the tray's lowest corner and above the banner's tenth of the screen.
+TEST(ToyScreenFitTest, ThePressButtonStandsBetweenTheTrayAndTheBanner) {
+    for (const IVec2 screen : kScreens) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        TestWorld world;
+        openSceneOn(world, screen, "DiamondPress");
+        const GameObject* manager = world.find("DiamondBreakerManager");
+        ASSERT_NE(manager, nullptr);
+        GameObject* button = manager->getComponent<DiamondBreakerManager>()->hydrulicbuttonPressObj.get();
+        const GameObject* bed = world.find("Press Bed");
+        const Camera* camera = Camera::main(world);
+        ASSERT_TRUE(button && bed && camera);
+        button->setActive(true); // as the tenth gem shows it
+        world.step(1);
+        float trayBottom = float(screen.y);
+        for (const Vec3 corner : corners(bed->getComponent<MeshFilter>()->sharedMesh->bounds(), bed->transform()))
+            trayBottom = std::min(trayBottom, camera->worldToScreenPoint(corner).y);
+        const Rect rect = ui::RectTransform::of(*button).screenRect();
+        EXPECT_LT(rect.y + rect.height, trayBottom);
+        EXPECT_GE(rect.y, float(screen.y) * 0.1f);
+    }
 }
 
 } // namespace
