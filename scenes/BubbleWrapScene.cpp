@@ -10,6 +10,8 @@
 #include "scenes/BubbleWrapArt.h"
 #include "scenes/ShellUi.h"
 #include "scenes/ToyKit.h"
+#include "sound/SoundManager_vesk.h"
+#include "toys/buttons/ClipTakes.h"
 #include "toys/pop/BubbleWrape.h"
 #include "toys/pop/BubbleWraperManager.h"
 
@@ -17,15 +19,15 @@ namespace cb {
 
 namespace {
 
-constexpr int kColumns = 6;
+constexpr int kColumns = 5; // bubbles of 44 points or more on every phone
 constexpr int kRows = 9;
-constexpr float kDiameter = 0.92f;
+constexpr float kDiameter = 0.96f;
 constexpr float kSpacing = 1.0f;
 constexpr float kRowStep = kSpacing * 0.87f; // rows nest into each other's gaps
 constexpr float kMargin = 0.35f;
 const Vec2 kSheet{float(kColumns) * kSpacing + kSpacing * 0.5f + 2 * kMargin,
                   float(kRows - 1) * kRowStep + kSpacing + 2 * kMargin};
-const Vec2 kCard = kSheet + Vec2(0.8f);
+const Vec2 kCard = kSheet + Vec2(0.6f);
 const Color kKraft = Color::fromHex(0xd9b98a);
 
 Vec2 bubbleAt(int column, int row) {
@@ -79,7 +81,8 @@ void addCounter(World& world, BubbleWraperManager& manager) {
 } // namespace
 
 void buildBubbleWrapScene(World& world) {
-    addToyKit(world, {.camera = CameraPreset::boardFit(kCard), .veskSounds = {"pop", "slide"}});
+    const ToyKit kit = addToyKit(world, {.camera = CameraPreset::boardFit(kCard), .veskSounds = {"pop", "slide"}});
+    if (kit.veskSounds) kit.veskSounds->gameObject().addComponent<ClipTakes>();
     addCard(world);
     addCounter(world, addBubbles(world));
 }

@@ -82,8 +82,9 @@ void addPods(World& world) {
 } // namespace
 
 void buildPeaPodScene(World& world) {
-    // Orthographic: the pea pipeline casts at depth 0.
-    addToyKit(world, {.camera = CameraPreset::boardFit(Vec2(kPodLength + 1.2f, kPods * kPodGap)), .sounds = {"pop"}});
+    // Orthographic: the pea pipeline casts at depth 0. As wide as the pods and their stems, so
+    // a pea is 44 points or more on every phone.
+    addToyKit(world, {.camera = CameraPreset::boardFit(Vec2(kPodLength + 0.9f, kPods * kPodGap)), .sounds = {"pop"}});
     addPods(world);
 }
 

@@ -7,6 +7,8 @@
 #include "assets/art/Outline.h"
 #include "scenes/PopToyParts.h"
 #include "scenes/ToyKit.h"
+#include "sound/SoundManager_vesk.h"
+#include "toys/buttons/ClipTakes.h"
 #include "toys/pop/SimpleDimpleBlenValue_.h"
 #include "toys/pop/SimpleDimpleManager.h"
 
@@ -71,7 +73,9 @@ void addBoard(World& world) {
 
 void buildSimpleDimpleScene(World& world) {
     // Seen from a little below, so the domes stand out of the board; wide enough for 20:9.
-    addToyKit(world, {.camera = CameraPreset::tableFit({0, -4.2f, -11}, {0, -0.4f, 0}, 60), .veskSounds = {"pop"}});
+    const ToyKit kit =
+        addToyKit(world, {.camera = CameraPreset::tableFit({0, -4.2f, -11}, {0, -0.4f, 0}, 60), .veskSounds = {"pop"}});
+    if (kit.veskSounds) kit.veskSounds->gameObject().addComponent<ClipTakes>(); // ten fingers never sound like one
     addBoard(world);
 }
 

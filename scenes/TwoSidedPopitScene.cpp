@@ -11,6 +11,8 @@
 #include "scenes/PopToyParts.h"
 #include "scenes/ShellUi.h"
 #include "scenes/ToyKit.h"
+#include "sound/SoundManager.h"
+#include "toys/buttons/ClipTakes.h"
 #include "toys/pop/TwoSidedBlendShapes.h"
 
 namespace cb {
@@ -78,7 +80,7 @@ std::vector<Ref<SkinnedMeshRenderer>> addFace(World& world, Transform& board, fl
         SkinnedMeshRenderer& renderer = object.addComponent<SkinnedMeshRenderer>();
         renderer.sharedMesh = bubble;
         renderer.setSharedMaterial(material);
-        object.addComponent<SphereCollider>().setRadius(kBubbleRadius);
+        object.addComponent<SphereCollider>().setRadius(kSpacing * 0.5f); // the bubble and its ring: the whole cell
         bubbles.emplace_back(renderer);
     }
     return bubbles;
@@ -116,7 +118,9 @@ void addColourButton(World& world, TwoSidedBlendShapes& toy) {
 
 void buildTwoSidedPopitScene(World& world) {
     // Face on and a little from above; wide enough for the board on a 20:9 screen.
-    addToyKit(world, {.camera = CameraPreset::tableFit({0, 2.4f, -17}, {0, -0.6f, 0}, 53), .sounds = {"pop"}});
+    const ToyKit kit =
+        addToyKit(world, {.camera = CameraPreset::tableFit({0, 2.4f, -17}, {0, -0.6f, 0}, 53), .sounds = {"pop"}});
+    if (kit.sounds) kit.sounds->gameObject().addComponent<ClipTakes>();
     addColourButton(world, addBoard(world));
 }
 

@@ -85,7 +85,7 @@ TEST(TwoSidedPopitRun, TheFrontPressedTurnsTheBoardTheBackPressedTurnsItHome) {
 
 TEST(BubbleWrapRun, AFingerDraggedOverTheSheetBurstsItAndTheLiftRefillsIt) {
     ToyRun run("BubbleWrap");
-    const std::vector<Point> bubbles = allOf(run, "Bolla", 54);
+    const std::vector<Point> bubbles = allOf(run, "Bolla", 45);
     run.line(10, "down", bubbles[0]);
     run.touch(10, 1, bubbles[0]);
     for (size_t i = 1; i < bubbles.size(); ++i) {
@@ -102,7 +102,7 @@ TEST(BubbleWrapRun, AFingerDraggedOverTheSheetBurstsItAndTheLiftRefillsIt) {
                           {195, "_refilled.png"}}));
     const Picture intact = run.picture("bubble-wrap.png"), burst = run.picture("_burst.png");
     const Picture refilled = run.picture("_refilled.png");
-    for (int i : {0, 27, 53}) {
+    for (int i : {0, 22, 44}) {
         EXPECT_GT(changedAround(intact, burst, bubbles[size_t(i)], 18), 0.1) << "bubble " << i << " burst";
         EXPECT_LT(changedAround(intact, refilled, bubbles[size_t(i)], 18), 0.1) << "bubble " << i << " back";
     }

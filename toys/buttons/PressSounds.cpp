@@ -20,6 +20,13 @@ void playOnSecondLibrary(std::string_view name) {
     library->PlayAudio(name, false);
 }
 
+void playIndexOnSecondLibrary(int index) {
+    SoundManager_vesk* library = SoundManager_vesk::Instance.get();
+    if (!library) return;
+    if (index >= 0 && size_t(index) < library->clips.size()) freshTake(*library, library->clips[size_t(index)].name);
+    library->PlayIndexWiseAudio(index); // an index outside the list is the library's to report
+}
+
 void playOnMainLibrary(std::string_view name) {
     SoundManager* library = SoundManager::Instance.get();
     if (!library) return;

@@ -7,6 +7,7 @@
 #include "input/ScreenCast.h"
 #include "shell/UI_SettingController.h"
 #include "sound/SoundManager_vesk.h"
+#include "toys/buttons/PressSounds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr double kFrameSeconds = 0.02;
 void playUnlessPlaying(int index) {
     SoundManager_vesk* library = SoundManager_vesk::Instance.get();
     if (!library || !library->aSource || library->aSource->isPlaying()) return;
-    library->PlayIndexWiseAudio(index);
+    playIndexOnSecondLibrary(index);
 }
 
 void setColliderEnabled(cb::GameObject& bubble, bool enabled) {

@@ -5,6 +5,7 @@
 #include "input/ScreenCast.h"
 #include "shell/UI_SettingController.h"
 #include "sound/SoundManager_vesk.h"
+#include "toys/buttons/PressSounds.h"
 #include "toys/pop/RefillCascade.h"
 
 namespace {
@@ -38,7 +39,7 @@ void SimpleDimpleManager::HandleInput(cb::Vec3 position) {
 void SimpleDimpleManager::press(cb::GameObject& dimple) {
     dimple.setActive(false); // out of the physics scene at once: one press per dimple
     ++count;
-    if (SoundManager_vesk* library = SoundManager_vesk::Instance.get()) library->PlayAudio("pop", false);
+    playOnSecondLibrary("pop");
     if (UI_SettingController::IsHapticOnn) world().haptics().pulse(cb::HapticType::Selection, false, false);
     if (refilling()) startSequence(ResetBlends(), "ResetBlends");
 }

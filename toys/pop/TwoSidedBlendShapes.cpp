@@ -7,7 +7,7 @@
 #include "input/MultiTouch.h"
 #include "input/ScreenCast.h"
 #include "shell/UI_SettingController.h"
-#include "sound/SoundManager.h"
+#include "toys/buttons/PressSounds.h"
 #include "toys/pop/HsvColor.h"
 
 namespace {
@@ -54,7 +54,7 @@ void TwoSidedBlendShapes::HandleInput(cb::Vec3 position) {
 void TwoSidedBlendShapes::press(cb::Collider& collider) {
     collider.setEnabled(false); // one press per bubble
     ++count;
-    if (SoundManager* library = SoundManager::Instance.get()) library->PlayAudio("pop", false, true);
+    playOnMainLibrary("pop"); // with its SoftImpact pulse
     if (cb::SkinnedMeshRenderer* blend = collider.getComponent<cb::SkinnedMeshRenderer>())
         startSequence(WaitBlend(blend), "WaitBlend");
     if (UI_SettingController::IsHapticOnn) world().haptics().pulse(cb::HapticType::Selection, false, false);
