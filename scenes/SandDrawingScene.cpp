@@ -19,14 +19,15 @@ namespace {
 constexpr Vec2 kSandSize{9.0f, 15.0f};
 constexpr float kWaveDrop = -2800.0f; // canvas units: the wave rests below the screen
 
-// The finger's painter: a damp, darker groove with soft shoulders.
+// The finger's painter digs a groove: a damp, darker floor, its walls lit and shadowed, a low
+// lip of pushed-up sand along each side.
 void addFinger(World& world) {
     SpherePainter& groove = world.createObject("Finger").addComponent<SpherePainter>();
     groove.hitMethod = PaintHitMethod::PointerRay;
-    groove.color = Color::fromHex(0xa27a4c);
-    groove.radius = 0.22f;
-    groove.hardness = 0.3f;
-    groove.strength = 0.6f;
+    groove.mode = PaintMode::Dig;
+    groove.color = Color::fromHex(0xa27a4c, 0.6f);
+    groove.radius = 0.3f;
+    groove.strength = 0.8f;
 }
 
 GameObject& addDust(World& world) {

@@ -29,7 +29,7 @@ struct CanvasRig {
 };
 
 // A brush of 24 texels' radius on a 1024 canvas, as a finger on a phone-sized surface.
-constexpr float kRadiusUv = 24.0f / 1024.0f;
+const cb::Vec2 kRadiusUv{24.0f / 1024.0f};
 
 cb::PaintBrush eraser() { return {cb::Color(0, 0, 0, 1), 0.1f, 0.6f, 1.0f, cb::PaintMode::Erase}; }
 

@@ -44,6 +44,19 @@ Color targetOf(const PaintBrush& brush, const Image& under, int x, int y) {
     return {brush.color.r, brush.color.g, brush.color.b, 1};
 }
 
+// Texture coordinates per world unit along u and along v on a triangle with world edges e1, e2
+// and texture edges d1, d2: the lengths of the world directions in which u and v grow.
+Vec2 uvPerUnitOf(Vec3 e1, Vec3 e2, Vec2 d1, Vec2 d2) {
+    const float det = d1.x * d2.y - d2.x * d1.y;
+    if (std::abs(det) < 1e-12f) return Vec2(1);
+    const float alongU = glm::length((e1 * d2.y - e2 * d1.y) / det), alongV = glm::length((e2 * d1.x - e1 * d2.x) / det);
+    return {alongU > 0 ? 1 / alongU : 1.0f, alongV > 0 ? 1 / alongV : 1.0f};
+}
+
+Color mixed(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 } // namespace
 
 void PaintCanvas::onCreate() {
@@ -79,18 +92,16 @@ std::optional<SurfaceHit> PaintCanvas::hitAt(const Ray& ray, float maxDistance) 
             if (distance > maxDistance || (best && distance >= best->distance)) continue;
             const Vec2 uva = mesh->uvs[ia], uvb = mesh->uvs[ib], uvc = mesh->uvs[ic];
             const Mat4& toWorld = transform().localToWorldMatrix();
-            const float worldArea = glm::length(glm::cross(Vec3(toWorld * Vec4(b - a, 0)), Vec3(toWorld * Vec4(c - a, 0))));
-            const float uvArea = std::abs((uvb - uva).x * (uvc - uva).y - (uvb - uva).y * (uvc - uva).x);
-            const float uvPerUnit = worldArea > 0 ? std::sqrt(uvArea / worldArea) : 1.0f;
             best = SurfaceHit{point, uva * (1 - found->y - found->z) + uvb * found->y + uvc * found->z, distance,
-                              uvPerUnit};
+                              uvPerUnitOf(Vec3(toWorld * Vec4(b - a, 0)), Vec3(toWorld * Vec4(c - a, 0)), uvb - uva,
+                                          uvc - uva)};
         }
     return best;
 }
 
-PaintCanvas::TexelRect PaintCanvas::rectOf(Vec2 centreUv, float radiusUv) const {
+PaintCanvas::TexelRect PaintCanvas::rectOf(Vec2 centreUv, Vec2 radiusUv) const {
     const Vec2 size(float(image_->width()), float(image_->height()));
-    const Vec2 low = (centreUv - Vec2(radiusUv)) * size, high = (centreUv + Vec2(radiusUv)) * size;
+    const Vec2 low = (centreUv - radiusUv) * size, high = (centreUv + radiusUv) * size;
     TexelRect rect;
     rect.from = glm::clamp(IVec2(glm::floor(low)), IVec2(0), IVec2(size));
     rect.to = glm::clamp(IVec2(glm::ceil(high)) + IVec2(1), IVec2(0), IVec2(size));
@@ -101,32 +112,42 @@ void PaintCanvas::countRect(const TexelRect& rect, int sign) {
     for (ChannelCounter* counter : counters_) counter->countRect(*image_, rect.from, rect.to - rect.from, sign);
 }
 
-void PaintCanvas::stamp(Vec2 uv, const PaintBrush& brush, float radiusUv) { strokeTo(uv, uv, brush, radiusUv); }
+void PaintCanvas::stamp(Vec2 uv, const PaintBrush& brush, Vec2 radiusUv) { strokeTo(uv, uv, brush, radiusUv); }
 
-void PaintCanvas::strokeTo(Vec2 fromUv, Vec2 toUv, const PaintBrush& brush, float radiusUv) {
-    if (!image_ || radiusUv <= 0) return;
-    const float length = glm::length(toUv - fromUv);
-    const float spacing = std::max(radiusUv * stampSpacing, 0.5f / float(std::max(image_->width(), image_->height())));
-    const int stamps = std::max(1, int(std::ceil(length / spacing)));
+void PaintCanvas::strokeTo(Vec2 fromUv, Vec2 toUv, const PaintBrush& brush, Vec2 radiusUv) {
+    if (!image_ || radiusUv.x <= 0 || radiusUv.y <= 0) return;
+    // One stamp every stampSpacing radii along the stroke, but never closer than half a texel.
+    const Vec2 size(float(image_->width()), float(image_->height()));
+    const float radii = glm::length((toUv - fromUv) / radiusUv), texels = glm::length((toUv - fromUv) * size);
+    const int stamps = std::max(1, int(std::ceil(std::min(radii / std::max(stampSpacing, 1e-3f), texels * 2))));
     TexelRect all = rectOf(toUv, radiusUv);
     const TexelRect start = rectOf(fromUv, radiusUv);
     all.from = glm::min(all.from, start.from);
     all.to = glm::max(all.to, start.to);
+    const bool digging = brush.mode == PaintMode::Dig;
+    if (digging) { // a texel's shade follows the slope to its neighbours: one more texel around
+        all.from = glm::max(all.from - IVec2(1), IVec2(0));
+        all.to = glm::min(all.to + IVec2(1), IVec2(image_->width(), image_->height()));
+    }
     if (all.empty()) return;
     countRect(all, -1);
     for (int i = 1; i <= stamps; ++i) {
         const Vec2 at = glm::mix(fromUv, toUv, float(i) / float(stamps));
-        paintCircle(at, brush, radiusUv, rectOf(at, radiusUv));
+        if (digging)
+            digCircle(at, brush, radiusUv, rectOf(at, radiusUv));
+        else
+            paintCircle(at, brush, radiusUv, rectOf(at, radiusUv));
     }
+    if (digging) shadeRelief(brush, radiusUv, all);
     countRect(all, 1);
     upload(all);
 }
 
-void PaintCanvas::paintCircle(Vec2 uv, const PaintBrush& brush, float radiusUv, const TexelRect& rect) {
+void PaintCanvas::paintCircle(Vec2 uv, const PaintBrush& brush, Vec2 radiusUv, const TexelRect& rect) {
     const int width = image_->width();
     const Vec2 size(float(width), float(image_->height()));
     const Vec2 centre = uv * size;
-    const Vec2 radius = Vec2(radiusUv) * size;
+    const Vec2 radius = radiusUv * size;
     uint8_t* bytes = image_->bytes().data();
     const Image& under = revealImage ? *revealImage : *startImage;
     const float strength = brush.strength * brush.color.a;
@@ -153,9 +174,76 @@ void PaintCanvas::paintCircle(Vec2 uv, const PaintBrush& brush, float radiusUv, 
     }
 }
 
+void PaintCanvas::digCircle(Vec2 uv, const PaintBrush& brush, Vec2 radiusUv, const TexelRect& rect) {
+    const int width = image_->width();
+    if (relief_.empty()) relief_.assign(size_t(width) * size_t(image_->height()), Relief{});
+    const Vec2 size(float(width), float(image_->height()));
+    const Vec2 centre = uv * size, radius = radiusUv * size;
+    const float depth = brush.radius * brush.strength * 0.5f;
+    reliefDepth_ = std::max(reliefDepth_, depth);
+    for (int y = rect.from.y; y < rect.to.y; ++y) {
+        const float dy = (float(y) + 0.5f - centre.y) / radius.y;
+        if (dy * dy >= 1) continue;
+        for (int x = rect.from.x; x < rect.to.x; ++x) {
+            const float dx = (float(x) + 0.5f - centre.x) / radius.x;
+            const float squared = dx * dx + dy * dy;
+            if (squared >= 1) continue;
+            // The deepest cut and the highest lip win, so stamps along a stroke do not dig
+            // deeper and deeper; heightAt lowers a lip where it has been dug away.
+            const GrooveShape shape = grooveProfile(std::sqrt(squared));
+            Relief& texel = relief_[size_t(y) * size_t(width) + size_t(x)];
+            texel.dug = std::max(texel.dug, shape.dug * depth);
+            texel.lip = std::max(texel.lip, shape.lip * depth);
+        }
+    }
+}
+
+float PaintCanvas::heightAt(int x, int y) const {
+    const int width = image_->width();
+    const Relief& texel = relief_[size_t(std::clamp(y, 0, image_->height() - 1)) * size_t(width) +
+                                  size_t(std::clamp(x, 0, width - 1))];
+    const float standing = 1 - std::min(texel.dug / std::max(reliefDepth_, 1e-6f) * 2, 1.0f);
+    return texel.lip * standing - texel.dug;
+}
+
+void PaintCanvas::shadeRelief(const PaintBrush& brush, Vec2 radiusUv, const TexelRect& rect) {
+    const int width = image_->width(), height = image_->height();
+    // World units across one texel along u and v, and the light a little above the surface.
+    const Vec2 texel = Vec2(brush.radius) / (radiusUv * Vec2(float(width), float(height)));
+    const Vec2 towards = glm::length(reliefLight) > 0 ? glm::normalize(reliefLight) : Vec2(0);
+    const Vec3 light = glm::normalize(Vec3(towards, 0.9f));
+    const float depth = std::max(reliefDepth_, 1e-6f);
+    const Color floor{brush.color.r, brush.color.g, brush.color.b, 1};
+    uint8_t* bytes = image_->bytes().data();
+    for (int y = rect.from.y; y < rect.to.y; ++y)
+        for (int x = rect.from.x; x < rect.to.x; ++x) {
+            const float slopeU = (heightAt(x + 1, y) - heightAt(x - 1, y)) / (2 * texel.x);
+            const float slopeV = (heightAt(x, y + 1) - heightAt(x, y - 1)) / (2 * texel.y);
+            const Vec3 normal = glm::normalize(Vec3(-slopeU, -slopeV, 1));
+            const float lit = std::clamp(glm::dot(normal, light) / light.z, 0.45f, 1.5f);
+            const float dug = std::clamp(-heightAt(x, y) / depth, 0.0f, 1.0f);
+            // The floor is damp and shaded by its walls: the brush's colour, deeper the deeper it lies.
+            const Color base = mixed(startImage->pixel(x, y), floor, dug * brush.color.a);
+            const float shade = lit * (1 - 0.18f * dug);
+            uint8_t* out = bytes + (size_t(y) * size_t(width) + size_t(x)) * 4;
+            out[0] = toByte(base.r * shade);
+            out[1] = toByte(base.g * shade);
+            out[2] = toByte(base.b * shade);
+            out[3] = toByte(base.a);
+        }
+}
+
+float PaintCanvas::reliefAt(IVec2 texel) const {
+    if (relief_.empty() || texel.x < 0 || texel.y < 0 || texel.x >= image_->width() || texel.y >= image_->height())
+        return 0;
+    return heightAt(texel.x, texel.y);
+}
+
 void PaintCanvas::clear() {
     if (!image_ || !startImage) return;
     image_->bytes() = startImage->bytes();
+    std::fill(relief_.begin(), relief_.end(), Relief{});
+    reliefDepth_ = 0;
     for (ChannelCounter* counter : counters_) counter->recount(*image_);
     upload({{0, 0}, {image_->width(), image_->height()}});
 }

@@ -31,8 +31,8 @@ void SpherePainter::onUpdate() {
     paintAlong(*canvas, surface->uv, surface->uvPerUnit);
 }
 
-void SpherePainter::paintAlong(PaintCanvas& canvas, Vec2 uv, float uvPerUnit) {
-    const float radiusUv = radius * uvPerUnit;
+void SpherePainter::paintAlong(PaintCanvas& canvas, Vec2 uv, Vec2 uvPerUnit) {
+    const Vec2 radiusUv = radius * uvPerUnit;
     if (strokeCanvas_.get() == &canvas)
         canvas.strokeTo(strokeUv_, uv, brush(), radiusUv);
     else

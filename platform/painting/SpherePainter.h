@@ -36,7 +36,7 @@ private:
     Vec2 strokeUv_{0};
 
     bool findSurface(Ray& ray, float& reach) const;
-    void paintAlong(PaintCanvas& canvas, Vec2 uv, float uvPerUnit);
+    void paintAlong(PaintCanvas& canvas, Vec2 uv, Vec2 uvPerUnit);
     void lifted() { strokeCanvas_ = nullptr; }
 };
 

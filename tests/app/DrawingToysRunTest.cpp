@@ -36,6 +36,12 @@ TEST(DrawingToysRun, AGrooveDrawnInTheSandIsWashedAwayByTheWave) {
     const Picture smooth = run.picture("_sand-smooth.png"), drawn = run.picture("sand-drawn.png"),
                   washed = run.picture("_sand-washed.png");
     EXPECT_GT(distanceAt(smooth, drawn, middle), 30) << "the groove shows";
+    const auto brightness = [&](Point p) {
+        const std::array<int, 3> c = drawn.at(int(p.x), int(p.y));
+        return c[0] + c[1] + c[2];
+    };
+    EXPECT_GT(brightness(offset(middle, 0, -6)), brightness(offset(middle, 0, 6)) + 60)
+        << "dug, not smeared: the wall facing the light is lit, the one under the upper rim shadowed";
     EXPECT_LT(distanceAt(smooth, washed, middle), 12) << "the wave smoothed it";
 }
 

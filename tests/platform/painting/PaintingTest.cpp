@@ -24,6 +24,7 @@ protected:
     PaintCanvas* canvas = nullptr;
     ChannelCounter* counter = nullptr;
     SpherePainter* finger = nullptr;
+    Vec2 half{2, 2}; // half the quad's size: its texture is stretched where the two differ
 
     void SetUp() override {
         GameObject& cam = world.createObject("Main Camera");
@@ -34,14 +35,14 @@ protected:
         camera.orthographicSize = 5;
 
         auto mesh = std::make_shared<Mesh>();
-        mesh->positions = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+        mesh->positions = {{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
         mesh->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         mesh->submeshes = {{0, 2, 1, 0, 3, 2}};
         world.buildScope([&] {
             GameObject& quad = world.createObject("Quad");
             quad.addComponent<MeshFilter>().sharedMesh = mesh;
             quad.addComponent<MeshRenderer>().setSharedMaterial(std::make_shared<Material>());
-            quad.addComponent<BoxCollider>().setSize({4, 4, 0.02f});
+            quad.addComponent<BoxCollider>().setSize({2 * half.x, 2 * half.y, 0.02f});
             canvas = &quad.addComponent<PaintCanvas>();
             canvas->startImage = std::make_shared<Image>(kTexels, kTexels, Color(1, 1, 1, 1));
             counter = &quad.addComponent<ChannelCounter>();
@@ -57,11 +58,13 @@ protected:
     }
 
     static Vec2 screenOf(Vec2 worldPoint) { return worldPoint * 10.0f + Vec2(50); }
-    static IVec2 texelOf(Vec2 worldPoint) { return IVec2((worldPoint + Vec2(2)) / 4.0f * float(kTexels)); }
-    float alphaAt(Vec2 worldPoint) const {
+    IVec2 texelOf(Vec2 worldPoint) const { return IVec2((worldPoint + half) / (2.0f * half) * float(kTexels)); }
+    float alphaAt(Vec2 worldPoint) const { return pixelAt(worldPoint).a; }
+    Color pixelAt(Vec2 worldPoint) const {
         const IVec2 t = texelOf(worldPoint);
-        return canvas->image()->pixel(t.x, t.y).a;
+        return canvas->image()->pixel(t.x, t.y);
     }
+    float heightAt(Vec2 worldPoint) const { return canvas->reliefAt(texelOf(worldPoint)); }
     // Texels whose channel (0 red .. 3 alpha) stands above one half, counted afresh.
     int recount(size_t channel) const {
         int found = 0;
@@ -114,6 +117,8 @@ TEST_F(PaintedQuad, TheCounterKeptStampByStampMatchesAFullRecount) {
     finger->mode = PaintMode::Paint;
     finger->color = Color(0.2f, 0.9f, 0.4f, 1);
     drag({{-1.9f, 1.0f}, {1.9f, 1.0f}});
+    finger->mode = PaintMode::Dig; // shades the texels around the groove too
+    drag({{-1.9f, -1.2f}, {1.9f, 0.6f}});
     EXPECT_LT(counter->countA(), kTexels * kTexels);
     EXPECT_EQ(counter->countR(), recount(0));
     EXPECT_EQ(counter->countG(), recount(1));
@@ -134,6 +139,64 @@ TEST_F(PaintedQuad, AContactPointPaintsOnlyWhileItIsLoweredOntoTheSurface) {
     pen.transform().setPosition({-1, 0, -0.1f}); // touching
     world.step();
     EXPECT_LT(alphaAt({-1, 0}), 0.01f);
+}
+
+// The same finger over a quad twice as wide as it is tall, its texture stretched to fit.
+class StretchedQuad : public PaintedQuad {
+protected:
+    void SetUp() override {
+        half = {2, 1};
+        PaintedQuad::SetUp();
+    }
+};
+
+TEST_F(StretchedQuad, ARoundBrushPaintsARoundStampWhereTheTextureIsStretched) {
+    drag({{0, 0}});
+    for (const Vec2 direction : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+        EXPECT_LT(alphaAt(direction * 0.2f), 0.01f) << "inside the radius of 0.25 towards " << direction.x << ", " << direction.y;
+        EXPECT_EQ(alphaAt(direction * 0.32f), 1.0f) << "outside it towards " << direction.x << ", " << direction.y;
+    }
+}
+
+// A groove dug along x at y = 0; the light falls from the upper left, so of its two walls the
+// lower one (facing up, towards the light) is lit and the upper one shadowed.
+class DugGroove : public PaintedQuad {
+protected:
+    Color start{1, 1, 1, 1};
+    void SetUp() override {
+        PaintedQuad::SetUp();
+        finger->mode = PaintMode::Dig;
+        finger->color = Color(0.5f, 0.4f, 0.3f, 0.6f);
+        finger->radius = 0.4f;
+        canvas->startImage = std::make_shared<Image>(kTexels, kTexels, Color(0.6f, 0.6f, 0.6f, 1));
+        canvas->clear();
+        start = pixelAt({0, 0});
+    }
+    static float brightness(Color c) { return c.r + c.g + c.b; }
+};
+
+TEST_F(DugGroove, HasADarkerFloorAShadowedUpperWallALitLowerWallAndALipAlongItsSides) {
+    drag({{-1.5f, 0}, {1.5f, 0}});
+    const float depth = finger->radius * finger->strength * 0.5f;
+    EXPECT_NEAR(heightAt({0, 0}), -depth, depth * 0.1f) << "dug to its depth at the middle";
+    EXPECT_GT(heightAt({0, 0.33f}), 0) << "a lip of pushed-up sand beside it";
+    EXPECT_EQ(heightAt({0, 0.6f}), 0) << "untouched beyond the radius";
+    EXPECT_LT(brightness(pixelAt({0, 0})), brightness(start) - 0.1f) << "the floor";
+    EXPECT_LT(brightness(pixelAt({0, 0.15f})), brightness(start) - 0.2f) << "the upper wall, away from the light";
+    EXPECT_GT(brightness(pixelAt({0, -0.15f})), brightness(start) + 0.2f) << "the lower wall, facing the light";
+    EXPECT_EQ(pixelAt({0, 0.6f}), start) << "the sand beyond the lip";
+}
+
+TEST_F(DugGroove, DrawingTheSameLineAgainDigsNoDeeperAndAWashSmoothsItAway) {
+    drag({{-1.5f, 0}, {1.5f, 0}});
+    const std::vector<uint8_t> once = canvas->image()->bytes();
+    const float depth = heightAt({0.3f, 0});
+    drag({{-1.5f, 0}, {1.5f, 0}});
+    EXPECT_EQ(heightAt({0.3f, 0}), depth);
+    EXPECT_EQ(canvas->image()->bytes(), once);
+    canvas->clear();
+    EXPECT_EQ(heightAt({0.3f, 0}), 0);
+    EXPECT_EQ(canvas->image()->bytes(), canvas->startImage->bytes());
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(SandScene, TwoWaterPressesClearTheSandOneSecondAfterEachAndTheWaveCanCome
     const PaintBrush mark{Color(0, 0, 0, 1), 1, 1, 1, PaintMode::Paint};
     const auto marked = [&] { return canvas->image()->bytes() != canvas->startImage->bytes(); };
 
-    canvas->stamp({0.5f, 0.5f}, mark, 0.1f);
+    canvas->stamp({0.5f, 0.5f}, mark, Vec2(0.1f));
     sand->SandRemover();
     EXPECT_TRUE(wave.getBool("WaterPlane"));
     world.stepSeconds(0.4);
@@ -121,7 +121,7 @@ TEST_F(SandScene, TwoWaterPressesClearTheSandOneSecondAfterEachAndTheWaveCanCome
     EXPECT_TRUE(marked()) << "not yet a second after the first press";
     world.stepSeconds(0.1);
     EXPECT_FALSE(marked()) << "a second after the first press";
-    canvas->stamp({0.5f, 0.5f}, mark, 0.1f);
+    canvas->stamp({0.5f, 0.5f}, mark, Vec2(0.1f));
     world.stepSeconds(0.3);
     EXPECT_TRUE(marked());
     world.stepSeconds(0.1);
