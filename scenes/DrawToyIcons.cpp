@@ -57,20 +57,46 @@ void paintSandDrawingIcon(IconCanvas& canvas, Color hue) {
 }
 
 void paintGrimeCleaningIcon(IconCanvas& canvas, Color hue) {
+    // A grimy enamel panel with one clean, shining swath wiped through it by a foaming sponge.
     const Rect panel{-0.86f, -0.86f, 1.72f, 1.72f};
     canvas.shadow(Vec2(0.0f), Vec2(0.84f));
     canvas.block(panel, 0.16f, hue);
-    // Grime over the lower-right half, in blotches, up to a wiped edge.
-    const Color grime = Color::fromHex(0x6b5a3e);
-    for (int i = 0; i < 9; ++i) {
-        const float t = float(i) / 8.0f;
-        const Vec2 at(-0.4f + 1.2f * t, 0.35f - 1.2f * t);
-        canvas.circle(at + Vec2(0.26f, -0.26f), 0.42f, Paint::solid(withAlpha(grime, 0.85f)), BlendMode::Atop);
+    const Color mud = Color::fromHex(0x6b5136), soot = Color::fromHex(0x3e3326), dust = Color::fromHex(0x8a7048);
+    // A coat of mud up to a thin rim of the panel, mottled in three tones placed by a fixed rule.
+    canvas.box(Rect{-0.78f, -0.78f, 1.56f, 1.56f}, 0.1f, Paint::solid(withAlpha(mud, 0.96f)));
+    const Color tones[] = {soot, dust, mud};
+    for (int i = 0; i < 40; ++i) {
+        const float u = std::fmod(float(i) * 0.618034f, 1.0f), v = std::fmod(float(i) * 0.7548777f + 0.1f, 1.0f);
+        const Vec2 at(-0.7f + 1.4f * u, -0.7f + 1.4f * v);
+        canvas.ellipse(at, Vec2(0.2f, 0.12f) * (0.6f + 0.6f * std::fmod(float(i) * 0.37f, 1.0f)), float(i) * 47.0f,
+                       Paint::solid(withAlpha(tones[i % 3], 0.45f)), BlendMode::Atop);
     }
-    specks(canvas, Rect{0.0f, -0.86f, 0.86f, 0.86f}, 18, 0.05f, withAlpha(darken(grime, 0.3f), 0.6f));
-    canvas.gleam(Vec2(-0.4f, 0.42f), Vec2(0.32f, 0.07f), 35.0f, 0.55f);
-    sparkle(canvas, Vec2(-0.5f, -0.05f), 0.17f);
-    sparkle(canvas, Vec2(0.05f, 0.55f), 0.12f);
+    specks(canvas, panel, 70, 0.025f, withAlpha(soot, 0.8f));
+    specks(canvas, Rect{-0.8f, -0.7f, 1.6f, 1.5f}, 40, 0.018f, withAlpha(lighten(dust, 0.3f), 0.7f));
+    // The wiped swath, from the upper left down to the sponge, with grime pushed up along its edges.
+    std::vector<Vec2> swath;
+    for (int i = 0; i <= 16; ++i) {
+        const float t = float(i) / 16.0f;
+        swath.push_back(Vec2(-0.62f + 0.9f * t, 0.52f - 0.8f * t + 0.22f * std::sin(t * 3.14159f)));
+    }
+    canvas.polyline(swath, 0.52f, Paint::solid(withAlpha(soot, 0.95f)));
+    canvas.polyline(swath, 0.44f, canvas.lit(Vec2(-0.2f, 0.2f), 0.7f, lighten(hue, 0.12f)));
+    canvas.gleam(Vec2(-0.36f, 0.42f), Vec2(0.22f, 0.05f), -28.0f, 0.7f);
+    sparkle(canvas, Vec2(-0.5f, 0.62f), 0.15f);
+    sparkle(canvas, Vec2(-0.05f, 0.3f), 0.1f);
+    // The sponge: yellow foam on a green scrub pad, its pores darker, foam bubbles around it.
+    const Rect sponge{0.1f, -0.66f, 0.7f, 0.46f};
+    canvas.shadow(Vec2(0.47f, -0.46f), Vec2(0.4f, 0.26f));
+    canvas.box(Rect{sponge.x, sponge.y, sponge.width, 0.16f}, 0.07f, Paint::solid(Color::fromHex(0x3f8f4a)));
+    const Rect foam{sponge.x, sponge.y + 0.12f, sponge.width, sponge.height - 0.12f};
+    canvas.box(foam, 0.1f, canvas.lit(foam.center(), 0.45f, Color::fromHex(0xf5c842)));
+    specks(canvas, foam, 14, 0.022f, withAlpha(Color::fromHex(0xc9962a), 0.8f));
+    const Vec2 bubbles[] = {{0.02f, -0.2f}, {0.14f, -0.08f}, {-0.08f, -0.34f}, {0.3f, -0.1f}, {-0.02f, -0.5f}};
+    const float sizes[] = {0.11f, 0.08f, 0.07f, 0.06f, 0.05f};
+    for (int i = 0; i < 5; ++i) {
+        canvas.circle(bubbles[i], sizes[i], Paint::solid(withAlpha(kWhite, 0.92f)));
+        canvas.ring(bubbles[i], sizes[i], 0.015f, Paint::solid(withAlpha(Color::fromHex(0x9fc4d6), 0.8f)));
+    }
 }
 
 void paintChalkboardIcon(IconCanvas& canvas, Color hue) {
