@@ -27,11 +27,16 @@ Vec3 placeOf(int index) {
     return {(float(column) - 1.5f) * kSpacing, (1.5f - float(row)) * kSpacing, 0};
 }
 
-// The board fills the width with a margin on any portrait screen, and never less than a
-// comfortable height on wide ones.
-CameraPreset boardCamera(const World& world, float boardWidth) {
-    const float aspect = float(world.screenSize().x) / float(world.screenSize().y);
-    return CameraPreset::board(std::max(6.2f, (boardWidth * 0.5f + 0.45f) / aspect), Vec2(0, 0.5f));
+// Room around the board, in world units: above it for the move counter, below it for the
+// shuffle button and the announcement of a board in order.
+constexpr float kCounterRoom = 1.4f;
+constexpr float kButtonRoom = 3.0f;
+
+// The board with its counter and button room, fitted to the width of any portrait screen and
+// clear of the home button on wide ones.
+CameraPreset boardCamera(float boardWidth) {
+    return CameraPreset::boardFit(Vec2(boardWidth + 0.4f, boardWidth + kCounterRoom + kButtonRoom),
+                                  Vec2(0, (kCounterRoom - kButtonRoom) * 0.5f));
 }
 
 GameObject& addTile(World& world, Transform& grid, int index, const FontAtlas& font) {
@@ -56,17 +61,20 @@ void addCounter(World& world, WoodNumberSlideSorting& board) {
     moves.color = Color::fromHex(0x6b3f1d);
     place(moves.gameObject(), Vec2(0.5f, 1), Vec2(900, 120), Vec2(0, -230));
     ui::Text& solved = body(canvas, "Solved Text", "", 60, Color::fromHex(0x3f7d4e));
-    place(solved.gameObject(), Vec2(0.5f, 0), Vec2(1000, 120), Vec2(0, 260));
+    place(solved.gameObject(), Vec2(0.5f, 0), Vec2(1000, 120), Vec2(0, 420));
     solved.gameObject().setActive(false);
     board.moveText = moves;
     board.solvedText = solved;
+    // A fresh game whenever the player wants one, solved or stuck.
+    ui::Button& shuffle = primaryButton(canvas, "Shuffle Button", "Shuffle", Color::fromHex(0xb0703f));
+    placeButton(shuffle, Vec2(460, 150), Vec2(0, 250), callOn(Ref<WoodNumberSlideSorting>(board), &WoodNumberSlideSorting::Reshuffle));
 }
 
 } // namespace
 
 void buildNumberSlideScene(World& world) {
     const float boardWidth = 3 * kSpacing + kTileSize + 2 * kTrayInset;
-    addToyKit(world, {.camera = boardCamera(world, boardWidth), .clearColor = kTableTint, .background = false,
+    addToyKit(world, {.camera = boardCamera(boardWidth), .clearColor = kTableTint, .background = false,
                       .sounds = {"woodhit", "level-complete"}});
     addWoodTray(world, boardWidth, kTrayInset);
     GameObject& grid = world.createObject("Tiles");

@@ -1,8 +1,9 @@
 // The two puzzles played headless through one full cycle by a script built from the scene
-// dump: the number board slid home, every pair of the memory board found and the board
-// dealt anew. With CALMBOX_GALLERY set to a folder, the screenshots are copied there.
+// dump: the number board slid home and shuffled afresh, every pair of the memory board found
+// and the board dealt anew. With CALMBOX_GALLERY set to a folder, the screenshots are copied there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -118,7 +119,7 @@ std::vector<int> solve(const Board& start) {
     return {};
 }
 
-TEST(PuzzleRun, TheNumberBoardIsSlidHomeFromItsShuffleAndTheGameSaysSo) {
+TEST(PuzzleRun, TheNumberBoardIsSlidHomeFromItsShuffleTheGameSaysSoAndTheShuffleButtonDealsAFreshGame) {
     TestFolder folder;
     const std::string common = "--scene NumberSlide --seed 11" + kHeadless;
     ASSERT_EQ(runProgram(folder.path(), common + " --frames 10 --dump 10:start.json").exitCode, 0);
@@ -147,14 +148,18 @@ TEST(PuzzleRun, TheNumberBoardIsSlidHomeFromItsShuffleAndTheGameSaysSo) {
         script.tap(frame, placeAt[size_t(place)]);
         frame += framesFor(0.55); // past the half-second cool-down
     }
-    script.write(folder.path() / "slides.txt");
     const int end = frame + framesFor(0.5);
+    // Then a fresh game from the shuffle button under the board.
+    script.tap(end, childrenOf(readJson(folder.path() / "start.json"), "Puzzle Canvas").at("Shuffle Button"));
+    const int reshuffled = end + framesFor(0.6);
+    script.write(folder.path() / "slides.txt");
     // Pictures only for the gallery: drawing every frame would make the run ten times longer.
     const std::string shots =
         gallery() ? " --screenshot 10:shuffled.png --screenshot " + std::to_string(end) + ":solved.png" : "";
     const ProgramResult run = runProgram(folder.path(), common + " --input slides.txt --log run.log --frames " +
-                                                            std::to_string(end) + shots + " --dump " +
-                                                            std::to_string(end) + ":end.json");
+                                                            std::to_string(reshuffled) + shots + " --dump " +
+                                                            std::to_string(end) + ":end.json --dump " +
+                                                            std::to_string(reshuffled) + ":again.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const std::string log = readText(folder.path() / "run.log");
@@ -167,6 +172,20 @@ TEST(PuzzleRun, TheNumberBoardIsSlidHomeFromItsShuffleAndTheGameSaysSo) {
         EXPECT_NEAR(at.x, want.x, 1.0f) << "tile " << n;
         EXPECT_NEAR(at.y, want.y, 1.0f) << "tile " << n;
     }
+    const nlohmann::json again = readJson(folder.path() / "again.json");
+    EXPECT_FALSE(activeNamed(again, "Puzzle Canvas/Solved Text"));
+    const std::map<std::string, ScreenPoint> fresh = childrenOf(again, "Tiles");
+    int away = 0;
+    for (int n = 1; n <= 15; ++n) {
+        const ScreenPoint at = fresh.at(std::to_string(n));
+        const bool onAPlace = std::any_of(placeAt.begin(), placeAt.end(), [&](const ScreenPoint& p) {
+            return std::abs(p.x - at.x) < 1.0f && std::abs(p.y - at.y) < 1.0f;
+        });
+        EXPECT_TRUE(onAPlace) << "tile " << n << " landed on a place";
+        const ScreenPoint want = placeAt[size_t(n - 1)];
+        away += std::abs(at.x - want.x) > 1.0f || std::abs(at.y - want.y) > 1.0f;
+    }
+    EXPECT_GT(away, 4) << "shuffled anew";
     copyToGallery(folder.path() / "shuffled.png", "number-slide-shuffled.png");
     copyToGallery(folder.path() / "solved.png", "number-slide-solved.png");
 }

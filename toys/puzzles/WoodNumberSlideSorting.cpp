@@ -8,6 +8,7 @@
 
 #include "input/ScreenCast.h"
 #include "platform/tween.h"
+#include "platform/tween/TweenSystem.h"
 #include "shell/UI_SettingController.h"
 #include "sound/SoundManager.h"
 #include "toys/puzzles/WoodenTileSlide.h"
@@ -19,13 +20,28 @@ WoodenTileSlide* WoodNumberSlideSorting::slideOf(const cb::Ref<cb::GameObject>& 
 }
 
 cb::Sequence WoodNumberSlideSorting::shuffleTiles() {
+    const std::vector<size_t> order = RandomOrder();
+    co_await cb::waitSeconds(0.1);
+    placePositions_.assign(Tiles.size(), cb::Vec3(0));
+    for (const auto& tile : Tiles)
+        if (WoodenTileSlide* slide = slideOf(tile); slide && slide->GridIndex() < int(Tiles.size()))
+            placePositions_[size_t(slide->GridIndex())] = slide->transform().localPosition();
+    Arrange(order);
+}
+
+std::vector<size_t> WoodNumberSlideSorting::RandomOrder() {
     // The world's generator: seeded from the clock, or from --seed so a run can be replayed.
     std::vector<std::pair<int, size_t>> keyed;
     for (size_t i = 0; i < Tiles.size(); ++i) keyed.emplace_back(world().random().range(0, INT_MAX), i);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    co_await cb::waitSeconds(0.1);
+    std::vector<size_t> order;
+    for (const auto& entry : keyed) order.push_back(entry.second);
+    return order;
+}
+
+void WoodNumberSlideSorting::Arrange(const std::vector<size_t>& order) {
     size_t i = 0;
-    for (const auto& [key, t] : keyed) {
+    for (const size_t t : order) {
         WoodenTileSlide* tile = slideOf(Tiles[t]);
         WoodenTileSlide* other = slideOf(Tiles[i]);
         ++i;
@@ -33,6 +49,29 @@ cb::Sequence WoodNumberSlideSorting::shuffleTiles() {
     }
     MakeSolvable();
     SetTileNeighbour();
+}
+
+void WoodNumberSlideSorting::Reshuffle() {
+    if (placePositions_.size() != Tiles.size()) return;
+    std::vector<cb::Vec3> from;
+    for (const auto& tile : Tiles) {
+        if (tile) world().system<cb::TweenSystem>().kill(*tile); // a slide still on its way
+        from.push_back(tile ? tile->transform().localPosition() : cb::Vec3(0));
+    }
+    Arrange(RandomOrder());
+    for (size_t t = 0; t < Tiles.size(); ++t) {
+        WoodenTileSlide* tile = slideOf(Tiles[t]);
+        if (!tile || tile->GridIndex() >= int(placePositions_.size())) continue;
+        tile->transform().setLocalPosition(from[t]);
+        cb::tween::localMove(tile->transform(), placePositions_[size_t(tile->GridIndex())], kReshuffleSeconds)
+            .setEase(cb::Ease::InOutQuad);
+    }
+    currentclicktimer = float(world().time().time + kReshuffleSeconds);
+    cancelInvoke("CelebrateInOrder");
+    if (solvedText) solvedText->gameObject().setActive(false);
+    moveCount = 0;
+    MoveCounter(0);
+    if (SoundManager* library = SoundManager::Instance.get()) library->PlayOneShotVaried("woodhit", 0.8f);
 }
 
 void WoodNumberSlideSorting::SwapTiles(WoodenTileSlide& a, WoodenTileSlide& b) {

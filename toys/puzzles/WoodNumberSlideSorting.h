@@ -1,7 +1,8 @@
 #pragma once
 // The number slide board: shuffled when it is created (into an arrangement that sliding can
 // put back in order), then a tap on a tile beside the empty slot slides the two, counts the
-// move and knocks. When the board comes back in order the player hears and reads it.
+// move and knocks. When the board comes back in order the player hears and reads it; a
+// reshuffle (the shuffle button) slides every tile into a fresh game at any time.
 #include <vector>
 
 #include "platform/engine.h"
@@ -13,6 +14,7 @@ class WoodNumberSlideSorting : public cb::Component {
 public:
     static constexpr float kReach = 2.0f;            // world units from the slot to a tile it can take
     static constexpr double kClickCooldown = 0.5;    // seconds between accepted presses
+    static constexpr double kReshuffleSeconds = 0.45; // the tiles' slide into a new shuffle
 
     // Scene data: every grid child in its home order (the empty slot last), the empty slot,
     // the move counter label and the label that announces a board in order.
@@ -27,6 +29,10 @@ public:
     cb::Sequence shuffleTiles();
     void SetTileNeighbour();
     void MoveCounter(int count);
+    // A fresh game, bound to the shuffle button: the tiles slide into a new shuffle, the move
+    // count starts again from 0 and the announcement of a board in order goes. Taps wait for
+    // the slide; before the opening shuffle has run it does nothing.
+    void Reshuffle();
 
     // Whether every tile stands at its home place.
     bool IsInOrder() const;
@@ -38,7 +44,15 @@ public:
     void onUpdate() override;
 
 private:
+    // The scene position of each grid place, as the tiles stood before the opening shuffle.
+    std::vector<cb::Vec3> placePositions_;
+
     WoodenTileSlide* slideOf(const cb::Ref<cb::GameObject>& tile) const;
+    // Indices into Tiles in a random order: each tile keyed once, sorted by key, ties in list order.
+    std::vector<size_t> RandomOrder();
+    // Walks `order` swapping each tile with the one at its step's index, then makes the result
+    // solvable and recomputes every link.
+    void Arrange(const std::vector<size_t>& order);
     void SwapTiles(WoodenTileSlide& a, WoodenTileSlide& b);
     void MakeSolvable();
     void TryMove(cb::GameObject& hit);

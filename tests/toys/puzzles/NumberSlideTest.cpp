@@ -223,6 +223,53 @@ TEST_F(SlideBoard, TheLastMoveHomeIsCelebratedWithTheMoveCount) {
     EXPECT_EQ(world.pulses().back().type, HapticType::Success);
 }
 
+TEST_F(SlideBoard, AReshuffleAfterTheBoardIsInOrderSlidesEveryTileToItsNewPlaceForAFreshGame) {
+    build();
+    arrangeWithEmptyAt(11);
+    tapPlace(15);
+    world.stepSeconds(0.3);
+    ASSERT_TRUE(board->IsInOrder());
+    ASSERT_TRUE(board->solvedText->gameObject().activeSelf());
+
+    board->Reshuffle();
+    EXPECT_EQ(board->moveCount, 0);
+    EXPECT_EQ(board->moveText->text, " Move : 0");
+    EXPECT_FALSE(board->solvedText->gameObject().activeSelf());
+    EXPECT_FALSE(board->IsInOrder());
+    EXPECT_TRUE(board->IsSolvable());
+    EXPECT_EQ(home(0).transform().localPosition(), placeOf(0)) << "it slides from where it stood";
+    EXPECT_GE(board->currentclicktimer, world.time().time + WoodNumberSlideSorting::kReshuffleSeconds - 1e-3)
+        << "taps wait for the slide";
+
+    world.stepSeconds(WoodNumberSlideSorting::kReshuffleSeconds + 0.05);
+    for (int place = 0; place < WoodenTileSlide::kPlaces; ++place) {
+        const Vec3 p = at(place).transform().localPosition(), want = placeOf(place);
+        EXPECT_NEAR(p.x, want.x, 1e-4f) << "place " << place;
+        EXPECT_NEAR(p.y, want.y, 1e-4f) << "place " << place;
+    }
+    // The new board plays: a tile beside the empty slot slides and counts.
+    const int empty = home(kEmptyHome).GridIndex();
+    tapPlace(empty % 4 == 0 ? empty + 1 : empty - 1);
+    world.stepSeconds(0.3);
+    EXPECT_EQ(board->moveCount, 1);
+}
+
+TEST_F(SlideBoard, AReshuffleDuringASlideLandsEveryTileOnItsPlace) {
+    build();
+    const int empty = home(kEmptyHome).GridIndex();
+    tapPlace(empty % 4 == 0 ? empty + 1 : empty - 1);
+    world.stepSeconds(0.05); // the slide is under way
+    board->Reshuffle();
+    board->Reshuffle(); // and a second press at once
+    world.stepSeconds(WoodNumberSlideSorting::kReshuffleSeconds + 0.3);
+    for (int place = 0; place < WoodenTileSlide::kPlaces; ++place) {
+        const Vec3 p = at(place).transform().localPosition(), want = placeOf(place);
+        EXPECT_NEAR(p.x, want.x, 1e-4f) << "place " << place;
+        EXPECT_NEAR(p.y, want.y, 1e-4f) << "place " << place;
+    }
+    EXPECT_EQ(board->moveCount, 0);
+}
+
 // Solvable by sliding, counted the textbook way: with the empty slot's row counted from the
 // bottom (1 to 4), an arrangement can be solved when inversions + row is odd.
 bool solvableByInversions(const std::vector<std::string>& order) {
