@@ -143,59 +143,61 @@ void PaintCanvas::strokeTo(Vec2 fromUv, Vec2 toUv, const PaintBrush& brush, Vec2
     upload(all);
 }
 
+namespace {
+
+// Calls `visit(x, y, distance)` for every texel of `from`..`to` (to one past) whose centre lies
+// inside the ellipse of `radius` texels around `centre`, distance 0 at the centre to 1 at the rim.
+template <class Visit>
+void eachTexelInside(Vec2 centre, Vec2 radius, IVec2 from, IVec2 to, Visit visit) {
+    for (int y = from.y; y < to.y; ++y) {
+        const float dy = (float(y) + 0.5f - centre.y) / radius.y;
+        if (dy * dy >= 1) continue;
+        for (int x = from.x; x < to.x; ++x) {
+            const float dx = (float(x) + 0.5f - centre.x) / radius.x;
+            const float squared = dx * dx + dy * dy;
+            if (squared < 1) visit(x, y, std::sqrt(squared)); // the square root only inside
+        }
+    }
+}
+
+} // namespace
+
 void PaintCanvas::paintCircle(Vec2 uv, const PaintBrush& brush, Vec2 radiusUv, const TexelRect& rect) {
     const int width = image_->width();
     const Vec2 size(float(width), float(image_->height()));
-    const Vec2 centre = uv * size;
-    const Vec2 radius = radiusUv * size;
     uint8_t* bytes = image_->bytes().data();
     const Image& under = revealImage ? *revealImage : *startImage;
     const float strength = brush.strength * brush.color.a;
-    for (int y = rect.from.y; y < rect.to.y; ++y) {
-        const float dy = (float(y) + 0.5f - centre.y) / radius.y;
-        if (dy * dy >= 1) continue;
-        for (int x = rect.from.x; x < rect.to.x; ++x) {
-            const float dx = (float(x) + 0.5f - centre.x) / radius.x;
-            const float squared = dx * dx + dy * dy;
-            if (squared >= 1) continue; // outside the circle: the square root only inside it
-            const float weight = brushFalloff(std::sqrt(squared), brush.hardness) * strength;
-            if (weight <= 0) continue;
-            uint8_t* texel = bytes + (size_t(y) * size_t(width) + size_t(x)) * 4;
-            if (brush.mode == PaintMode::Erase) { // only the layer's alpha goes
-                texel[3] = blendByte(texel[3], 0, weight);
-                continue;
-            }
-            const Color to = targetOf(brush, under, x, y);
-            texel[0] = blendByte(texel[0], to.r, weight);
-            texel[1] = blendByte(texel[1], to.g, weight);
-            texel[2] = blendByte(texel[2], to.b, weight);
-            texel[3] = blendByte(texel[3], to.a, weight);
+    eachTexelInside(uv * size, radiusUv * size, rect.from, rect.to, [&](int x, int y, float distance) {
+        const float weight = brushFalloff(distance, brush.hardness) * strength;
+        if (weight <= 0) return;
+        uint8_t* texel = bytes + (size_t(y) * size_t(width) + size_t(x)) * 4;
+        if (brush.mode == PaintMode::Erase) { // only the layer's alpha goes
+            texel[3] = blendByte(texel[3], 0, weight);
+            return;
         }
-    }
+        const Color to = targetOf(brush, under, x, y);
+        texel[0] = blendByte(texel[0], to.r, weight);
+        texel[1] = blendByte(texel[1], to.g, weight);
+        texel[2] = blendByte(texel[2], to.b, weight);
+        texel[3] = blendByte(texel[3], to.a, weight);
+    });
 }
 
 void PaintCanvas::digCircle(Vec2 uv, const PaintBrush& brush, Vec2 radiusUv, const TexelRect& rect) {
     const int width = image_->width();
     if (relief_.empty()) relief_.assign(size_t(width) * size_t(image_->height()), Relief{});
     const Vec2 size(float(width), float(image_->height()));
-    const Vec2 centre = uv * size, radius = radiusUv * size;
     const float depth = brush.radius * brush.strength * 0.5f;
     reliefDepth_ = std::max(reliefDepth_, depth);
-    for (int y = rect.from.y; y < rect.to.y; ++y) {
-        const float dy = (float(y) + 0.5f - centre.y) / radius.y;
-        if (dy * dy >= 1) continue;
-        for (int x = rect.from.x; x < rect.to.x; ++x) {
-            const float dx = (float(x) + 0.5f - centre.x) / radius.x;
-            const float squared = dx * dx + dy * dy;
-            if (squared >= 1) continue;
-            // The deepest cut and the highest lip win, so stamps along a stroke do not dig
-            // deeper and deeper; heightAt lowers a lip where it has been dug away.
-            const GrooveShape shape = grooveProfile(std::sqrt(squared));
-            Relief& texel = relief_[size_t(y) * size_t(width) + size_t(x)];
-            texel.dug = std::max(texel.dug, shape.dug * depth);
-            texel.lip = std::max(texel.lip, shape.lip * depth);
-        }
-    }
+    eachTexelInside(uv * size, radiusUv * size, rect.from, rect.to, [&](int x, int y, float distance) {
+        // The deepest cut and the highest lip win, so stamps along a stroke do not dig deeper
+        // and deeper; heightAt lowers a lip where it has been dug away.
+        const GrooveShape shape = grooveProfile(distance);
+        Relief& texel = relief_[size_t(y) * size_t(width) + size_t(x)];
+        texel.dug = std::max(texel.dug, shape.dug * depth);
+        texel.lip = std::max(texel.lip, shape.lip * depth);
+    });
 }
 
 float PaintCanvas::heightAt(int x, int y) const {
