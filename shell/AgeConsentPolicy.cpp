@@ -10,6 +10,14 @@ void AgeConsentPolicy::onCreate() {
     if (world().prefs().getInt("AgeConsent") >= 1) world().loadScene(kAfterAgeConsent);
 }
 
+void AgeConsentPolicy::onUpdate() {
+    if (!world().input().keyPressedThisFrame(cb::Key::Escape)) return;
+    if (ageConsetnDialoge && !ageConsetnDialoge->activeSelf())
+        QuiteDialogeCacel();
+    else
+        AgeConsentCancel();
+}
+
 void AgeConsentPolicy::AgeConsentAccepted() {
     world().prefs().setInt("AgeConsent", 1);
     world().loadScene(kAfterAgeConsent);

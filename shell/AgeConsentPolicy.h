@@ -1,6 +1,7 @@
 #pragma once
 // The age-consent dialog and its quit confirmation. Once accepted it is skipped: the scene
-// moves on to scene index 2 as soon as it is created.
+// moves on to scene index 2 as soon as it is created. The platform's back key steps between
+// the two dialogs the way their cancel buttons do.
 #include "platform/engine.h"
 
 class AgeConsentPolicy : public cb::Component {
@@ -16,6 +17,7 @@ public:
     void AgeConsentRejected();
 
     void onCreate() override;
+    void onUpdate() override;
 
 private:
     void showQuitDialog(bool in);

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "shell/Setting.h"
 #include "shell/ShellLinks.h"
+#include "shell/UI_SettingController.h"
 
 bool UISelection::showMain = true;
 CB_PROCESS_VALUES_RESET(UISelection, [] { UISelection::showMain = true; });
@@ -11,6 +13,7 @@ namespace {
 constexpr float kOverlaySpeed = 0.5f;
 constexpr int kActivationsPerPrompt = 4;
 constexpr const char* kInterstitialLine = "this is interstitial add";
+constexpr const char* kHub = "mainScreen";
 } // namespace
 
 void UISelection::setActive(const cb::Ref<cb::GameObject>& object, bool active) {
@@ -47,8 +50,13 @@ void UISelection::onUpdate() { handleBackKey(); }
 
 void UISelection::handleBackKey() {
     if (!world().input().keyPressedThisFrame(cb::Key::Escape)) return;
+    if (closeOpenSettings()) return;
     if (!RatingBar) return Home(); // a toy scene's instance: the back key is its home button
-    if (world().prefs().getInt("Rated") != 0 || loading()) return;
+    if (loading()) return;
+    // From the selection screen the back key leads to the start screen first, like its Back
+    // button; the prompt and the quit belong to the start screen.
+    if (!RatingBar->activeInHierarchy() && SelectionScreen && SelectionScreen->activeInHierarchy()) return BackMain();
+    if (world().prefs().getInt("Rated") != 0) return;
     if (!RatingBar->activeInHierarchy()) {
         backPress = true;
         RatingBar->setActive(true);
@@ -58,6 +66,18 @@ void UISelection::handleBackKey() {
         RatingBar->setActive(false);
         backPress = false;
     }
+}
+
+// Like a dialog, an open settings dialog or slide-in panel is closed by the back key.
+bool UISelection::closeOpenSettings() {
+    if (UI_SettingController* overlay = UI_SettingController::Instance.get(); overlay && overlay->CloseSettingDialog())
+        return true;
+    for (Setting* panel : world().findObjectsOfType<Setting>()) {
+        if (!panel->settingIsOpen) continue;
+        panel->ToggleAnimator();
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- entries and screens
@@ -129,7 +149,13 @@ void UISelection::LoadScene() {
     loadingScreen->ShowLoadingScreen(kOverlaySpeed).OnComplete(loadCurrent);
 }
 
-void UISelection::Home() { LoadScene("Main"); }
+void UISelection::Home() {
+    UI_SettingController* overlay = UI_SettingController::Instance.get();
+    if (homeScene != kHub || !overlay) return LoadScene(homeScene);
+    if (loading()) return;
+    cb::logLine(kInterstitialLine);
+    overlay->MainMeneScreenLoad();
+}
 
 // ---------------------------------------------------------------- rating prompt and exit
 

@@ -2,7 +2,7 @@
 // Navigation of the toy collection "Main": the start screen and the selection screen, the
 // current toy entry, toy scenes loaded behind the progress overlay, the rating prompt and
 // the back key. In toy scenes an instance without a rating bar serves the home button and
-// the back key, both Home().
+// the back key, both Home(). An open settings dialog or panel takes the back key first.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +25,9 @@ public:
     cb::Ref<cb::GameObject> StartScreen;
     cb::Ref<cb::GameObject> SelectionScreen;
     bool backPress = false;
+    // Where Home() leads: the toy box, or the hub ("mainScreen") for a game opened from the
+    // hub, which goes back the way the carried settings overlay's home button does.
+    std::string homeScene = "Main";
     // Memory only: true at process start, cleared once the start screen has been shown.
     static bool showMain;
 
@@ -49,6 +52,7 @@ private:
     void countActivation();
     void showStartOrSelection();
     void handleBackKey();
+    bool closeOpenSettings();
     void prepareLoad();
     bool loading() const;
     static void setActive(const cb::Ref<cb::GameObject>& object, bool active);

@@ -80,8 +80,10 @@ void UI_SettingController::LoadSettingButton(cb::GameObject& SettingDialoge) {
     SettingDbSpriteSetting();
 }
 
-void UI_SettingController::CloseSettingDialog() {
-    if (openDialog_ && openDialog_->activeInHierarchy()) LoadSettingButton(*openDialog_);
+bool UI_SettingController::CloseSettingDialog() {
+    if (!openDialog_ || !openDialog_->activeInHierarchy()) return false;
+    LoadSettingButton(*openDialog_);
+    return true;
 }
 
 void UI_SettingController::closeSlideInPanels() {

@@ -46,8 +46,8 @@ public:
     // Opens or closes the dialog; opening it closes an open slide-in settings panel, so only
     // one settings panel is open at a time.
     void LoadSettingButton(cb::GameObject& SettingDialoge);
-    // Closes the dialog LoadSettingButton opened, if it is still open.
-    void CloseSettingDialog();
+    // Closes the dialog LoadSettingButton opened, if it is still open; says whether it was.
+    bool CloseSettingDialog();
     void SettingDbSpriteSetting();
     void BackToMainScreen();
     void MainMeneScreenLoad();

@@ -10,8 +10,10 @@
 #include "ads/GoogleAdMobController.h"
 #include "scenes/MainScene.h"
 #include "scenes/ToyCatalog.h"
+#include "scenes/ToyKit.h"
 #include "scenes/SceneList.h"
 #include "shell/PrivacyPolicy.h"
+#include "shell/Setting.h"
 #include "shell/UISelection.h"
 #include "shell/UI_SettingController.h"
 #include "tests/platform/ads/AdTestWorld.h"
@@ -242,6 +244,42 @@ TEST(MainSceneTest, TheMusicSliderSetsTheMusicWhenTheCollectionIsOpenedFirst) {
     world.step(2);
     EXPECT_EQ(objectsNamed(world, "Setting Canvas"), 1);
     EXPECT_FLOAT_EQ(world.find("Music Volume")->getComponent<ui::Slider>()->value(), 0.25f);
+}
+
+// The back key closes an open settings dialog or slide-in panel first, as it closes any
+// dialog: in "Main" the rating prompt stays away, and in a toy the player stays in the toy.
+TEST(MainSceneTest, TheBackKeyClosesAnOpenSettingsPanelFirst) {
+    TestWorld world;
+    world.addScene("Main", buildMainScene);
+    world.addScene("Toy", [](World& w) { addToyKit(w, {}); });
+    world.openScene(0);
+    world.step();
+    const auto back = [&] {
+        world.press(Key::Escape);
+        world.step();
+    };
+    Setting& panel = *world.findObjectOfType<Setting>();
+    panel.ToggleAnimator();
+    back();
+    EXPECT_FALSE(panel.settingIsOpen);
+
+    GameObject& dialog = world.find("Setting Canvas")->transform().find("Setting Dialog")->gameObject();
+    for (const char* scene : {"Main", "Toy"}) {
+        SCOPED_TRACE(scene);
+        if (world.activeScene().name() != scene) {
+            world.loadScene(scene);
+            world.step(2);
+        }
+        UI_SettingController::Instance->LoadSettingButton(dialog);
+        ASSERT_TRUE(dialog.activeSelf());
+        back();
+        EXPECT_FALSE(dialog.activeSelf());
+        world.step(150); // longer than the progress overlay
+        EXPECT_EQ(world.activeScene().name(), scene);
+        EXPECT_FALSE(world.find("Rating Prompt"));
+    }
+    back();
+    EXPECT_TRUE(world.stepUntil([&] { return world.activeScene().name() == "Main"; }, 300)) << "then home";
 }
 
 // The toy box's window takes the room between the preview and the back button, whatever the

@@ -1,6 +1,7 @@
 // The toy kit: the camera presets frame what they promise, the tinted background fills the
 // view of both, the libraries carry the named clips, and the home button and the back key
-// lead to the toy box, also when the toy was opened from "mainScreen" with the overlay.
+// lead to the toy box, also when the toy was opened from "mainScreen" with the overlay; a game
+// that is a tile of the hub itself goes home to the hub.
 #include "scenes/ToyKit.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,7 @@ protected:
         world.addScene("mainScreen", buildMainScreenScene);
         world.addScene("Main", nullptr);
         world.addScene("Toy", [](World& w) { addToyKit(w, {.sounds = {"pop"}}); });
+        world.addScene("SoapCutting", [](World& w) { addToyKit(w, {.sounds = {"pop"}}); }); // a hub tile
     }
     bool reach(const std::string& scene) {
         return world.stepUntil([&] { return world.activeScene().name() == scene; }, 600);
@@ -182,6 +184,42 @@ TEST_F(ToyKitHomeTest, OpenedFromTheHubTheOverlayComesAlongAndHomeStillLeadsToTh
     world.press(Key::Escape);
     world.step();
     ASSERT_TRUE(reach("Main"));
+}
+
+// The soap game is opened from the hub, not from the toy box: its home button and the back key
+// take the player back to the hub, the way the carried overlay's home button does (the
+// interstitial is asked for and the overlay goes), and without an overlay behind the progress
+// overlay like any home button.
+TEST_F(ToyKitHomeTest, AGameOpenedFromTheHubGoesHomeToTheHub) {
+    struct Case {
+        bool fromHub;
+        bool backKey;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "from hub " << c.fromHub << ", back key " << c.backKey);
+        if (c.fromHub) {
+            world.openScene(0);
+            world.step();
+            world.findObjectOfType<MainScreenController>()->LoadSelectedGameScreen("SoapCutting");
+        } else {
+            world.openScene(world.sceneIndex("SoapCutting"));
+        }
+        ASSERT_TRUE(reach("SoapCutting"));
+        world.step();
+        const std::string skippedAd = "UI_SettingController: no ad controller, interstitial advertisement skipped";
+        const size_t adsBefore = world.logCount(skippedAd);
+        if (c.backKey) {
+            world.press(Key::Escape);
+            world.step();
+        } else {
+            tapHome();
+        }
+        ASSERT_TRUE(reach("mainScreen"));
+        world.step();
+        EXPECT_FALSE(UI_SettingController::Instance) << "the hub is shown without the overlay";
+        EXPECT_EQ(world.logCount(skippedAd) - adsBefore, c.fromHub ? 1u : 0u) << "the interstitial is asked for";
+        EXPECT_FALSE(world.app().quitRequested());
+    }
 }
 
 } // namespace

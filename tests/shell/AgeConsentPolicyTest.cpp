@@ -53,25 +53,35 @@ AgeScene openAgeScene(TestWorld& world) {
     return *scene;
 }
 
+// Through the buttons or through the platform's back key, which steps the same way.
 TEST(AgeConsentPolicy, CancelThenCancelOfQuitReturnsToTheStartingPicture) {
-    TestWorld world;
-    const AgeScene scene = openAgeScene(world);
-    world.step(30);
-    const Vec2 startingSpot = scene.quitRect->anchoredPosition;
-    EXPECT_EQ(startingSpot, kAway);
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey);
+        TestWorld world;
+        const AgeScene scene = openAgeScene(world);
+        world.step(30);
+        const Vec2 startingSpot = scene.quitRect->anchoredPosition;
+        EXPECT_EQ(startingSpot, kAway);
+        const auto back = [&](void (AgeConsentPolicy::*button)()) {
+            if (!backKey) return (scene.policy.get()->*button)();
+            world.press(Key::Escape);
+            world.step();
+        };
 
-    scene.policy->AgeConsentCancel();
-    EXPECT_FALSE(scene.ageDialog->activeSelf());
-    EXPECT_TRUE(scene.quitAnimator->getBool("IsIn"));
-    world.step(30);
-    EXPECT_EQ(scene.quitRect->anchoredPosition, kIn);
+        back(&AgeConsentPolicy::AgeConsentCancel);
+        EXPECT_FALSE(scene.ageDialog->activeSelf());
+        EXPECT_TRUE(scene.quitAnimator->getBool("IsIn"));
+        world.step(30);
+        EXPECT_EQ(scene.quitRect->anchoredPosition, kIn);
 
-    scene.policy->QuiteDialogeCacel();
-    world.step(30);
-    EXPECT_TRUE(scene.ageDialog->activeSelf());
-    EXPECT_FALSE(scene.quitAnimator->getBool("IsIn"));
-    EXPECT_EQ(scene.quitRect->anchoredPosition, startingSpot);
-    EXPECT_FALSE(world.app().quitRequested());
+        back(&AgeConsentPolicy::QuiteDialogeCacel);
+        world.step(30);
+        EXPECT_TRUE(scene.ageDialog->activeSelf());
+        EXPECT_FALSE(scene.quitAnimator->getBool("IsIn"));
+        EXPECT_EQ(scene.quitRect->anchoredPosition, startingSpot);
+        EXPECT_FALSE(world.app().quitRequested());
+        EXPECT_EQ(world.activeScene().buildIndex(), 1);
+    }
 }
 
 TEST(AgeConsentPolicy, AcceptStoresConsentAndLaterLaunchesSkipTheDialog) {

@@ -151,6 +151,30 @@ TEST_F(UISelectionTest, BackKeyOpensThePromptAndASecondBackQuits) {
     EXPECT_TRUE(world.logged(kInterstitialLine));
 }
 
+// The back key walks back the way the player came: from the selection screen to the start
+// screen (rated or not), and only there does it open the prompt and then quit.
+TEST_F(UISelectionTest, BackKeyFromTheSelectionScreenLeadsToTheStartScreenFirst) {
+    for (const int rated : {0, 1}) {
+        SCOPED_TRACE(rated);
+        TestWorld w;
+        MainMenu m;
+        w.prefs().setInt("Rated", rated);
+        w.addScene("Main", [&m](World& built) { buildMain(built, m); });
+        w.openScene(0);
+        w.step();
+        m.selection->GoToSelection();
+        w.press(Key::Escape);
+        w.step();
+        EXPECT_TRUE(m.startScreen->activeSelf());
+        EXPECT_FALSE(m.selectionScreen->activeSelf());
+        EXPECT_FALSE(m.ratingBar->activeSelf());
+        w.press(Key::Escape);
+        w.step();
+        EXPECT_EQ(m.ratingBar->activeSelf(), rated == 0) << "the prompt of the start screen";
+        EXPECT_FALSE(w.app().quitRequested());
+    }
+}
+
 TEST_F(UISelectionTest, ClosingAPromptQuitsOnlyWhenTheBackKeyOpenedIt) {
     openMain();
     pressBack();
