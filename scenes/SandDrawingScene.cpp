@@ -113,7 +113,7 @@ void buildSandDrawingScene(World& world) {
                       .veskSounds = {"sanddrag", "watercome"}});
     PaintSurface sand = addPaintSurface(world, "sand", kSandSize, Vec3(0), sandImage(512),
                                         lookMaterial("Sand", Color(0.8f, 0.74f, 0.68f), MaterialLook{0.05f, 0.03f, 0.05f}));
-    sand.canvas->stampSpacing = 0.08f; // dense stamps: a smooth groove, no scallops
+    sand.canvas->stampSpacing = 0.15f; // close stamps: smooth walls, no scallops
     addFinger(world);
     GameObject& controller = world.createObject("Sand Controller");
     SandHitController& drawing = controller.addComponent<SandHitController>();

@@ -1,6 +1,7 @@
 // The painting library's costs: one stamp on a large canvas, the counters' share of a frame
 // of painting, a counted frame of painting on canvases of 256² to 2048² texels, and a full
-// recount at those sizes (what the incremental count avoids).
+// recount at those sizes (what the incremental count avoids), and a frame of digging a groove
+// (relief and its shading) against a frame of plain painting with the same brush.
 #include <benchmark/benchmark.h>
 
 #include "bench/Measured.h"
@@ -74,6 +75,23 @@ void BM_FullRecount(benchmark::State& state) {
     for (auto _ : state) benchmeasure::region([&] { rig.counter->recount(*rig.canvas->image()); });
 }
 BENCHMARK(BM_FullRecount)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
+// A finger drawing in sand: the brush of the sand toy (0.3 units on a 9-unit-wide surface of
+// 512 texels) moving 12 texels a frame, digging (range 1) or painting (range 0).
+void BM_GrooveFrameOn512(benchmark::State& state) {
+    CanvasRig rig(512, false);
+    rig.canvas->stampSpacing = 0.15f;
+    const cb::PaintMode mode = state.range(0) != 0 ? cb::PaintMode::Dig : cb::PaintMode::Paint;
+    const cb::PaintBrush finger{cb::Color(0.6f, 0.5f, 0.3f, 0.6f), 0.3f, 0.3f, 0.8f, mode};
+    const cb::Vec2 radiusUv{0.3f / 9.0f};
+    float u = 0.1f;
+    for (auto _ : state) {
+        const float next = u > 0.9f ? 0.1f : u + 12.0f / 512.0f;
+        rig.canvas->strokeTo({u, 0.5f}, {next, 0.5f}, finger, radiusUv);
+        u = next;
+    }
+}
+BENCHMARK(BM_GrooveFrameOn512)->Arg(0)->Arg(1)->ArgName("dug")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

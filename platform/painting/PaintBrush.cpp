@@ -1,7 +1,6 @@
 #include "platform/painting/PaintBrush.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace cb {
 
@@ -13,16 +12,17 @@ float brushFalloff(float distance, float hardness) {
     return 1 - t * t * (3 - 2 * t);
 }
 
-GrooveShape grooveProfile(float distance) {
-    constexpr float kPi = 3.14159265f;
-    constexpr float kTrough = 0.72f; // of the radius: the part that is dug out
-    constexpr float kLipFrom = 0.5f; // of the radius: where the pushed-up lip begins
-    constexpr float kLip = 0.28f;    // of the depth: how high the lip stands
-    if (distance >= 1) return {};
-    // Both meet their ends with no slope, so the groove has no crease to alias.
-    const float trough = distance < kTrough ? 0.5f + 0.5f * std::cos(kPi * distance / kTrough) : 0.0f;
-    const float lip = distance > kLipFrom ? std::sin(kPi * (distance - kLipFrom) / (1 - kLipFrom)) : 0.0f;
-    return {trough, kLip * lip * lip};
+GrooveShape grooveProfile(float squared) {
+    constexpr float kTrough = 0.72f * 0.72f; // squared, of the radius: the part that is dug out
+    constexpr float kLipFrom = 0.5f * 0.5f;  // squared, of the radius: where the pushed-up lip begins
+    constexpr float kLip = 0.28f;            // of the depth: how high the lip stands
+    if (squared >= 1) return {};
+    // Both meet their ends with no slope, so the groove has no crease to alias; in the squared
+    // distance, so a stamp needs no square root per texel.
+    const float inTrough = 1 - squared / kTrough;
+    const float across = (squared - kLipFrom) / (1 - kLipFrom);
+    const float bump = across > 0 ? 4 * across * (1 - across) : 0.0f;
+    return {inTrough > 0 ? inTrough * inTrough : 0.0f, kLip * bump * bump};
 }
 
 } // namespace cb

@@ -23,13 +23,14 @@ struct PaintBrush {
 // How much a stamp acts at `distance` (0 at the centre, 1 at the rim): full inside the hard
 // core, falling smoothly to 0 at the rim.
 float brushFalloff(float distance, float hardness);
-// What a digging stamp does at `distance` (0 at the centre, 1 at the rim), in units of the
-// groove's depth: how deep it digs (a rounded trough, 1 at the centre, 0 from its edge on) and
-// how high the lip of loosened sand it pushes up around the trough stands.
+// What a digging stamp does at `squared` distance from its centre (0 at the centre, 1 at the
+// rim, the distance squared), in units of the groove's depth: how deep it digs (a rounded
+// trough, 1 at the centre, 0 from its edge on) and how high the lip of loosened sand it pushes
+// up around the trough stands.
 struct GrooveShape {
     float dug = 0;
     float lip = 0;
 };
-GrooveShape grooveProfile(float distance);
+GrooveShape grooveProfile(float squared);
 
 } // namespace cb

@@ -145,8 +145,9 @@ void PaintCanvas::strokeTo(Vec2 fromUv, Vec2 toUv, const PaintBrush& brush, Vec2
 
 namespace {
 
-// Calls `visit(x, y, distance)` for every texel of `from`..`to` (to one past) whose centre lies
-// inside the ellipse of `radius` texels around `centre`, distance 0 at the centre to 1 at the rim.
+// Calls `visit(x, y, squared)` for every texel of `from`..`to` (to one past) whose centre lies
+// inside the ellipse of `radius` texels around `centre`, with its squared distance: 0 at the
+// centre to 1 at the rim.
 template <class Visit>
 void eachTexelInside(Vec2 centre, Vec2 radius, IVec2 from, IVec2 to, Visit visit) {
     for (int y = from.y; y < to.y; ++y) {
@@ -155,7 +156,7 @@ void eachTexelInside(Vec2 centre, Vec2 radius, IVec2 from, IVec2 to, Visit visit
         for (int x = from.x; x < to.x; ++x) {
             const float dx = (float(x) + 0.5f - centre.x) / radius.x;
             const float squared = dx * dx + dy * dy;
-            if (squared < 1) visit(x, y, std::sqrt(squared)); // the square root only inside
+            if (squared < 1) visit(x, y, squared);
         }
     }
 }
@@ -168,8 +169,8 @@ void PaintCanvas::paintCircle(Vec2 uv, const PaintBrush& brush, Vec2 radiusUv, c
     uint8_t* bytes = image_->bytes().data();
     const Image& under = revealImage ? *revealImage : *startImage;
     const float strength = brush.strength * brush.color.a;
-    eachTexelInside(uv * size, radiusUv * size, rect.from, rect.to, [&](int x, int y, float distance) {
-        const float weight = brushFalloff(distance, brush.hardness) * strength;
+    eachTexelInside(uv * size, radiusUv * size, rect.from, rect.to, [&](int x, int y, float squared) {
+        const float weight = brushFalloff(std::sqrt(squared), brush.hardness) * strength;
         if (weight <= 0) return;
         uint8_t* texel = bytes + (size_t(y) * size_t(width) + size_t(x)) * 4;
         if (brush.mode == PaintMode::Erase) { // only the layer's alpha goes
@@ -190,10 +191,10 @@ void PaintCanvas::digCircle(Vec2 uv, const PaintBrush& brush, Vec2 radiusUv, con
     const Vec2 size(float(width), float(image_->height()));
     const float depth = brush.radius * brush.strength * 0.5f;
     reliefDepth_ = std::max(reliefDepth_, depth);
-    eachTexelInside(uv * size, radiusUv * size, rect.from, rect.to, [&](int x, int y, float distance) {
+    eachTexelInside(uv * size, radiusUv * size, rect.from, rect.to, [&](int x, int y, float squared) {
         // The deepest cut and the highest lip win, so stamps along a stroke do not dig deeper
         // and deeper; heightAt lowers a lip where it has been dug away.
-        const GrooveShape shape = grooveProfile(distance);
+        const GrooveShape shape = grooveProfile(squared);
         Relief& texel = relief_[size_t(y) * size_t(width) + size_t(x)];
         texel.dug = std::max(texel.dug, shape.dug * depth);
         texel.lip = std::max(texel.lip, shape.lip * depth);

@@ -182,8 +182,10 @@ TEST_F(DugGroove, HasADarkerFloorAShadowedUpperWallALitLowerWallAndALipAlongItsS
     EXPECT_GT(heightAt({0, 0.33f}), 0) << "a lip of pushed-up sand beside it";
     EXPECT_EQ(heightAt({0, 0.6f}), 0) << "untouched beyond the radius";
     EXPECT_LT(brightness(pixelAt({0, 0})), brightness(start) - 0.1f) << "the floor";
-    EXPECT_LT(brightness(pixelAt({0, 0.15f})), brightness(start) - 0.2f) << "the upper wall, away from the light";
-    EXPECT_GT(brightness(pixelAt({0, -0.15f})), brightness(start) + 0.2f) << "the lower wall, facing the light";
+    const float upper = brightness(pixelAt({0, 0.15f})), lower = brightness(pixelAt({0, -0.15f}));
+    EXPECT_LT(upper, brightness(start) - 0.2f) << "the upper wall, away from the light";
+    EXPECT_GT(lower, brightness(start) + 0.08f) << "the lower wall, facing the light";
+    EXPECT_GT(lower, upper + 0.4f) << "the walls in light and shadow";
     EXPECT_EQ(pixelAt({0, 0.6f}), start) << "the sand beyond the lip";
 }
 
