@@ -55,7 +55,8 @@ Template daisyPetals() {
                                                         i % 2 ? blush : white, middle);
                     petal.transform().setLocalRotation(turn);
                     BoxCollider& box = petal.addComponent<BoxCollider>();
-                    box.setSize({kPetalWidth, 0.12f, kPetalLength * 0.9f});
+                    // A little wider than the petal, so the last one alone is 44 points across.
+                    box.setSize({kPetalWidth * 1.12f, 0.12f, kPetalLength * 0.9f});
                     box.setIsTrigger(true); // the petals overlap at the heart: taps find them, they never push
                     petal.addComponent<Rigidbody>().setUseGravity(false);
                 }

@@ -1,6 +1,7 @@
 // The pieces of the press toys are fingertip targets: measured as the toy's own query finds
 // them (a ray from the main camera, or the 2D point cast at the sheet's plane), each one is
-// hit across at least 44 points, both ways, on 9:16 and 20:9 phones.
+// hit across at least 44 points, both ways, on 9:16 and 20:9 phones. The daisy's petals
+// overlap, so its last petal is measured alone, as the player meets it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "scenes/BubbleWrapScene.h"
 #include "scenes/ButtonBoardScene.h"
 #include "scenes/FidgetBoardScene.h"
+#include "scenes/FlowerScene.h"
 #include "scenes/PeaPodScene.h"
 #include "scenes/SimpleDimpleScene.h"
 #include "scenes/TwoSidedPopitScene.h"
@@ -26,6 +28,7 @@ struct Piece {
     void (*build)(World&);
     const char* name; // the first active object of this name
     Query query;
+    void (*prepare)(World&) = nullptr; // sets the scene to where the piece is met
 };
 
 bool hits(World& world, const GameObject& piece, Query query, Vec2 screen) {
@@ -54,6 +57,14 @@ GameObject* firstActive(World& world, const std::string& name) {
     return found;
 }
 
+// Every petal but the first plucked out of reach.
+void leaveOnePetal(World& world) {
+    const GameObject* first = firstActive(world, "desyPatel");
+    world.forEachObject([&](GameObject& object) {
+        if (object.name() == "desyPatel" && &object != first) object.getComponent<Collider>()->setEnabled(false);
+    });
+}
+
 TEST(ToyPieceTargets, EveryPieceIsAtLeast44PointsAcrossOnPhones) {
     const Piece pieces[] = {
         {"SimpleDimple", buildSimpleDimpleScene, "Dimple1", Query::Ray3D},
@@ -67,6 +78,7 @@ TEST(ToyPieceTargets, EveryPieceIsAtLeast44PointsAcrossOnPhones) {
         {"FidgetBoard", buildFidgetBoardScene, "Lever Handle", Query::Ray3D},
         {"FidgetBoard", buildFidgetBoardScene, "Knob", Query::Ray3D},
         {"FidgetBoard", buildFidgetBoardScene, "Spinning Ball", Query::Ray3D},
+        {"Flower", buildFlowerScene, "desyPatel", Query::Ray3D, leaveOnePetal},
     };
     for (const IVec2 size : {IVec2(540, 960), IVec2(432, 960), IVec2(1080, 2400)})
         for (const Piece& p : pieces) {
@@ -76,6 +88,7 @@ TEST(ToyPieceTargets, EveryPieceIsAtLeast44PointsAcrossOnPhones) {
             world.addScene(p.scene, p.build);
             world.openScene(0);
             world.step(2);
+            if (p.prepare) p.prepare(world);
             GameObject* piece = firstActive(world, p.name);
             ASSERT_TRUE(piece);
             const Vec2 centre(Camera::main(world)->worldToScreenPoint(piece->transform().position()));
