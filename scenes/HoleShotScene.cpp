@@ -7,6 +7,7 @@
 #include "scenes/BallToyParts.h"
 #include "scenes/BoardCameraFit.h"
 #include "scenes/EffectBursts.h"
+#include "scenes/HoleShotSounds.h"
 #include "scenes/PopToyParts.h"
 #include "scenes/ToyKit.h"
 #include "toys/physics/BallMovement.h"
@@ -134,7 +135,7 @@ GameObject& addBall(World& world) {
 } // namespace
 
 void buildHoleShotScene(World& world) {
-    const ToyKit kit = addToyKit(world, {.camera = topView(world), .sounds = {"bilballshoot"}});
+    const ToyKit kit = addToyKit(world, {.camera = topView(world), .sounds = {"bilballshoot", "woodhit"}});
     kit.camera->nearClipPlane = -20;
     addTable(world);
     GameObject& ball = addBall(world);
@@ -149,6 +150,7 @@ void buildHoleShotScene(World& world) {
     shot.xMaximum = kFelt.x / 2 - 0.8f;
     shot.Zminimum = -1.2f;
     shot.ZMaximum = kFelt.y / 2 - 0.8f;
+    ball.addComponent<HoleShotSounds>().ball = shot.RB;
     balltoy::followingShadow(world, ball, kBallRadius * 2.3f, {0.06f, -kBallRadius + 0.004f, -0.06f}, kFlat);
 }
 
