@@ -4,6 +4,7 @@
 #include "assets/art/SoftSolids.h"
 #include "assets/sounds/SoundKit.h"
 #include "platform/engine.h"
+#include "scenes/EffectBursts.h"
 #include "scenes/SoapDesigns.h"
 #include "scenes/SoapKnife.h"
 #include "scenes/SoapPresent.h"
@@ -47,6 +48,18 @@ void addKillZone(World& world) {
     zone.addComponent<Destroyer>();
 }
 
+// Confetti over the board when the last layer goes, as the hidden item flies out.
+ParticleSystem& addLevelConfetti(World& world) {
+    GameObject& holder = world.createObject("LevelConfetti");
+    holder.transform().setPosition({0, kSoapBoardTop + 1.4f, 0});
+    ParticleSystem& confetti =
+        addBurst(holder, {.count = 60, .speed = {3.0f, 6.5f}, .life = {0.9f, 1.5f}, .size = {0.18f, 0.3f},
+                          .gravity = 0.5f, .drag = 1.4f, .endSizeScale = 0.6f, .shapeRadius = 0.5f});
+    confetti.playOnAwake = false;
+    confetti.startColors.assign(ArtPalette::candy().begin(), ArtPalette::candy().end());
+    return confetti;
+}
+
 SoapManager& addSoapManager(World& world, GameController& controller) {
     SoapManager& manager = world.createObject("SoapManager").addComponent<SoapManager>();
     manager.gameController = controller;
@@ -80,6 +93,7 @@ void buildSoapCuttingScene(World& world) {
     GameController& controller = world.createObject("GameController").addComponent<GameController>();
     controller.backgroundManager = kit.background;
     controller.levelCompleteSound = addSound(world, "level-complete");
+    controller.levelCompleteParticles = addLevelConfetti(world);
     KnifeControl& knife = addSoapKnife(world, {0, 1.5f, -2.7f}, 2.3f, 2.7f);
     addBoard(world);
     addKillZone(world);

@@ -23,6 +23,9 @@ void ShopManager::onEnable() {
     // Taps on the panel must not move the knife or cut the soap behind it.
     if (GameController::gameState == GameState::GAME) GameController::gameState = GameState::MENU;
     if (showcaseStage) showcaseStage->setActive(true);
+    // The video for free coins: the one the reward wheel showed is spent, and nothing else
+    // would ask for the next before the next level's wheel.
+    RewardedAdOffer::EnsureLoading();
     OpenShop();
 }
 

@@ -4,11 +4,10 @@
 // first one left, must show exactly what was stored, and plays another level on top of it.
 // Nothing may be lost (a level, a knife, coins paid) or counted twice (a fill or a present
 // paid again, a price charged twice).
-#include <cmath>
 #include <set>
 #include <gtest/gtest.h>
 
-#include "tests/app/ToyRun.h"
+#include "tests/app/SoapPlay.h"
 
 namespace cb::testing {
 namespace {
@@ -21,24 +20,9 @@ constexpr int kPresentCoins = 24;
 constexpr int kKnifePrice = 500;
 constexpr int kFramesPerSecond = 60; // the fill pays one coin a frame for a second
 
-int stroke(ToyRun& run, int frame, Point knife, Point screen) {
-    Point p = knife;
-    run.line(frame++, "down", p);
-    for (int i = 0; i < 20; ++i) {
-        p.y += 0.6f / 20 * screen.y;
-        run.line(frame++, "move", p);
-    }
-    for (int k = 0; k < 140; ++k) {
-        p = {knife.x + 0.42f * screen.x * std::sin(float(k) * 0.15f), p.y - 0.003f * screen.y};
-        run.line(frame++, "move", p);
-    }
-    run.line(frame, "up", p);
-    return frame + 3;
-}
-
 int playLevel(ToyRun& run, int frame) {
     const Point screen{run.opening()["screen"][0].get<float>(), run.opening()["screen"][1].get<float>()};
-    for (int i = 0; i < kStrokes; ++i) frame = stroke(run, frame, run.at("Knife"), screen);
+    for (int i = 0; i < kStrokes; ++i) frame = soapStroke(run, frame, run.at("Knife"), screen);
     return frame;
 }
 
@@ -54,15 +38,6 @@ std::string textAt(const nlohmann::json& dump, const std::string& path) {
         for (const nlohmann::json& c : (*o)["components"])
             if (c.contains("text")) return c["text"];
     return {};
-}
-
-Point screenOf(const nlohmann::json& dump, const std::string& name) {
-    const nlohmann::json* o = ToyRun::find(dump, name, 0);
-    if (!o) {
-        ADD_FAILURE() << "no active \"" << name << "\"";
-        return {};
-    }
-    return {(*o)["screenPosition"][0].get<float>(), (*o)["screenPosition"][1].get<float>()};
 }
 
 std::set<std::string> unlockedKnives(const nlohmann::json& prefs) {

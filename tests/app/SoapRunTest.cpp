@@ -6,9 +6,10 @@
 // reward wheel's video multiplying the balance. With CALMBOX_GALLERY naming a folder
 // (docs/gallery), the run's pictures are copied there.
 #include <cmath>
+#include <sstream>
 #include <gtest/gtest.h>
 
-#include "tests/app/ToyRun.h"
+#include "tests/app/SoapPlay.h"
 
 namespace cb::testing {
 namespace {
@@ -18,23 +19,6 @@ constexpr int kFrames = 880;
 constexpr int kRevealed = 600;           // the last layer is gone, the hidden item out
 constexpr int kLevelCompleteShown = 670; // a second later, the panel with the next bar
 constexpr int kUnderThePanel = 680;      // a stroke begun on the panel, after the last one
-
-// One stroke from `knife` (the knife's rest on screen): up the screen (the knife lifts and
-// moves behind the bar without cutting), then side to side while coming back down (cutting).
-int stroke(ToyRun& run, int frame, Point knife, Point screen, float climb = 0.6f) {
-    Point p = knife;
-    run.line(frame++, "down", p);
-    for (int i = 0; i < 20; ++i) {
-        p.y += climb / 20 * screen.y;
-        run.line(frame++, "move", p);
-    }
-    for (int k = 0; k < 140; ++k) {
-        p = {knife.x + 0.42f * screen.x * std::sin(float(k) * 0.15f), p.y - 0.003f * screen.y};
-        run.line(frame++, "move", p);
-    }
-    run.line(frame, "up", p);
-    return frame + 3;
-}
 
 // The cells of the current bar's stage still in play.
 int standingCells(const nlohmann::json& dump) {
@@ -54,11 +38,11 @@ TEST(SoapRun, DraggingTheKnifeOverTheBarFinishesALevelAndRevealsTheHiddenItem) {
     const Point knife = run.at("Knife");
     const std::array<float, 3> itemAtStart = ToyRun::worldOf(run.opening(), "Item");
     int frame = 10;
-    for (int i = 0; i < kStrokes; ++i) frame = stroke(run, frame, knife, screen);
+    for (int i = 0; i < kStrokes; ++i) frame = soapStroke(run, frame, knife, screen);
     ASSERT_LT(frame, kUnderThePanel);
     // One more stroke while the level-complete panel is up, begun beside its card, over the
     // next bar behind it.
-    stroke(run, kUnderThePanel, {knife.x, 0.45f * screen.y}, screen, 0.3f);
+    soapStroke(run, kUnderThePanel, {knife.x, 0.45f * screen.y}, screen, 0.3f);
 
     std::vector<int> dumps;
     for (int f = 300; f < kFrames; f += 10) dumps.push_back(f);
@@ -111,12 +95,6 @@ const char* const kNearlyFull = R"({"version": 1, "ints": {"COINS": 120, "LEVEL"
 
 bool shown(const nlohmann::json& dump, const std::string& name) { return ToyRun::find(dump, name, 0) != nullptr; }
 
-Point screenOf(const nlohmann::json& dump, const std::string& name) {
-    const nlohmann::json* o = ToyRun::find(dump, name, 0);
-    if (!o) return {};
-    return {(*o)["screenPosition"][0].get<float>(), (*o)["screenPosition"][1].get<float>()};
-}
-
 int coinsShown(const nlohmann::json& dump, const std::string& path) {
     for (const nlohmann::json& o : dump["objects"])
         if (o["path"] == path && o["activeInHierarchy"]) return std::stoi(o["components"][1]["text"].get<std::string>());
@@ -157,7 +135,7 @@ TEST(SoapRun, APresentsCoinsFlyToTheCounterAndAVideoMultipliesTheBalance) {
     const Point screen{game["screen"][0].get<float>(), game["screen"][1].get<float>()};
     const Point knife = screenOf(game, "Knife");
     int frame = soap + 10;
-    for (int i = 0; i < kStrokes + 1; ++i) frame = stroke(run, frame, knife, screen);
+    for (int i = 0; i < kStrokes + 1; ++i) frame = soapStroke(run, frame, knife, screen);
 
     // The level ends, the fill opens the present, its coins fly in, and the needle stops.
     const char* const kPresentCoins = "PresentStuff/PresentCanvas/Coins/Card/CoinsText";
@@ -193,9 +171,11 @@ TEST(SoapRun, APresentsCoinsFlyToTheCounterAndAVideoMultipliesTheBalance) {
                           {end, "soap-reward-paid.png"}}));
     EXPECT_TRUE(shown(run.dump(videoAt + 60), "Test ad screen"));
     const std::string log = run.log();
+    // The needle's trigger logs every segment it touches when it stops; the last one decides.
     int multiplier = 2;
-    for (const char* segment : {"3x", "4x", "5x"})
-        if (log.find(std::string("\n") + segment + "\n") != std::string::npos) multiplier = segment[0] - '0';
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() == 2 && line[1] == 'x' && line[0] >= '2' && line[0] <= '5') multiplier = line[0] - '0';
     EXPECT_EQ(run.prefs()["ints"]["COINS"], balance * multiplier) << log;
     EXPECT_FALSE(shown(run.dump(end), "Test ad screen"));
     EXPECT_FALSE(shown(run.dump(end), "WatchVideo")) << "the reward is taken once";

@@ -5,21 +5,12 @@
 // run's pictures are copied there.
 #include <gtest/gtest.h>
 
-#include "tests/app/ToyRun.h"
+#include "tests/app/SoapPlay.h"
 
 namespace cb::testing {
 namespace {
 
 const char* const kSavedGame = R"({"version": 1, "ints": {"COINS": 1250, "LEVEL": 2}})";
-
-Point screenOf(const nlohmann::json& dump, const std::string& name) {
-    const nlohmann::json* o = ToyRun::find(dump, name, 0);
-    if (!o) {
-        ADD_FAILURE() << "no active \"" << name << "\"";
-        return {};
-    }
-    return {(*o)["screenPosition"][0].get<float>(), (*o)["screenPosition"][1].get<float>()};
-}
 
 // The name of the active child under `parentPath` (the knife shown there), or "".
 std::string shownUnder(const nlohmann::json& dump, const std::string& parentPath) {

@@ -7,6 +7,8 @@
 #include "platform/tween.h"
 #include "soap/CheckRewardType.h"
 #include "soap/LevelComplete.h"
+#include "soap/RewardedAdOffer.h"
+#include "soap/ShopManager.h"
 #include "tests/platform/ads/AdTestWorld.h"
 #include "tests/soap/SoapTestSupport.h"
 
@@ -159,6 +161,27 @@ TEST_F(WatchVideoTest, TheRewardIsEarnedOnceEvenWhenTheAdReportsItTwice) {
     t.deliver();
     EXPECT_EQ(GameController::COINS, 100) << "a repeated reward event pays nothing more";
     EXPECT_FALSE(w.reward->gameObject().activeSelf());
+}
+
+// The wheel's video spends the loaded advertisement; the shop, opened next, asks for another,
+// so its free-coins video comes back without waiting for the next level's wheel.
+TEST_F(WatchVideoTest, TheShopOpenedAfterTheWheelsVideoLoadsTheNextOne) {
+    w.reward->ShowAds();
+    t.world.stepSeconds(5.1);
+    t.deliver();
+    t.tap(); // the advertisement, closed once its countdown is over
+    t.deliver();
+    ASSERT_EQ(GameController::COINS, 100);
+    ASSERT_FALSE(RewardedAdOffer::Available());
+    soaptest::Shop s = soaptest::addShop(t.world, 3, false);
+    cb::GameObject* video = nullptr;
+    t.world.buildScope([&] { video = &t.world.createObject("FreeCoins", &s.shop->transform()); });
+    s.shop->freeCoinsButton = *video;
+    s.shop->gameObject().setActive(true);
+    t.deliver();
+    t.deliver();
+    EXPECT_TRUE(RewardedAdOffer::Available());
+    EXPECT_TRUE(video->activeSelf());
 }
 
 TEST(WatchVideoWithoutAdTest, NoLoadedAdvertisementHidesTheButtonAndChangesNothing) {
