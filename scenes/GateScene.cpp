@@ -21,6 +21,26 @@ void addHeader(GameObject& canvas) {
           Vec2(0, -300));
 }
 
+// A year at a time either side of the age: along the slider a year is only a few pixels
+// on a phone.
+void addAgeSteps(GameObject& face, ui::Slider& slider) {
+    const Ref<ui::Slider> ref(slider);
+    const struct {
+        const char* name;
+        const char* label;
+        float years;
+        float x;
+    } steps[] = {{"Younger Button", "\u2013", -1, -250}, {"Older Button", "+", 1, 250}};
+    for (const auto& step : steps) {
+        ui::Button& button = quietButton(face, step.name, step.label);
+        place(button.gameObject(), Vec2(0.5f, 1), Vec2(130), Vec2(step.x, -650));
+        button.gameObject().getComponentInChildren<ui::Text>()->fontSize = 80;
+        onClick(button, [ref, years = step.years] {
+            if (ref) ref->setValue(ref->value() + years);
+        });
+    }
+}
+
 void addConsentCard(GameObject& canvas) {
     GameObject& face = *card(canvas, "Privacy Dialog", Vec2(920, 1240), Vec2(0.5f), Vec2(0, -150)).card;
     place(title(face, "Heading", "Before you play", 68).gameObject(), Vec2(0.5f, 1), Vec2(820, 90), Vec2(0, -70));
@@ -40,6 +60,7 @@ void addConsentCard(GameObject& canvas) {
     ui::Slider& slider = ui::UiFactory::slider("Age Slider", face, kYoungestAge, kOldestAge, kStartingAge);
     slider.setWholeNumbers(true);
     place(slider.gameObject(), Vec2(0.5f, 1), Vec2(760, 72), Vec2(0, -810));
+    addAgeSteps(face, slider);
 
     ui::Button& accept = primaryButton(face, "Accept Button", "Accept and play");
     place(accept.gameObject(), Vec2(0.5f, 0), Vec2(760, 140), Vec2(0, 190));

@@ -159,6 +159,29 @@ TEST_F(ShellFlowTest, FirstLaunchLeadsThroughConsentAndTheMenusToAToyAndBack) {
     EXPECT_EQ(t.world.logCount(kInterstitialLine), 3u); // to the selection, into the toy, home
 }
 
+// The steps either side of the age move it a year at a time, across the notice's line of 16:
+// the stored choice follows what the label shows.
+TEST_F(ShellFlowTest, TheAgeStepsMoveTheAgeAYearAtATime) {
+    struct Case {
+        const char* button;
+        int taps;
+        const char* shownAge;
+        int gdpr;
+    };
+    for (const Case c : {Case{"Older Button", 1, "17", 1}, Case{"Younger Button", 2, "14", 0},
+                         Case{"Older Button", 0, "16", 0}}) {
+        SCOPED_TRACE(testing::Message() << c.button << " x" << c.taps);
+        t.world.prefs().setInt("GDPR", 1); // the notice stays closed; the answer decides
+        t.world.openScene(0);
+        frames(2);
+        for (int i = 0; i < c.taps; ++i) tap(c.button);
+        EXPECT_EQ(find("Age Text")->getComponent<ui::Text>()->text, c.shownAge);
+        tap("Accept Button");
+        EXPECT_EQ(pref("GDPR"), c.gdpr);
+        t.world.prefs().setInt("privacyAccepted", 0);
+    }
+}
+
 TEST_F(ShellFlowTest, LaterLaunchesPassTheConsentScreensAtOnce) {
     for (const char* key : {"privacyAccepted", "AgeConsent", "GDPR"}) t.world.prefs().setInt(key, 1);
     PrivacyPolicy::GameStarted = false;
