@@ -208,8 +208,11 @@ void addTopButton(World& world, Transform& cube, float half, Color colour) {
     addMesh(world, button.transform(), "Ring", MeshKit::torus(0.36f, 0.05f, 32, 8), brushedMetal("Cube button ring"), Vec3(0));
     addMesh(world, button.transform(), "Cap", MeshKit::cylinder(0.3f, 0.16f, 32), softTouchPlastic("Cube button", colour),
             {0, 0.04f, 0});
+    // The top face is seen edge-on, so the press zone is the whole face and the space above the
+    // cap: 44 points tall on every phone.
     BoxCollider& collider = button.addComponent<BoxCollider>();
-    collider.setSize({1.0f, 0.3f, 1.0f});
+    collider.setSize({1.5f, 0.7f, 1.5f});
+    collider.setCenter({0, 0.2f, 0});
     button.addComponent<Button>().snap = 0.08f;
 }
 

@@ -78,6 +78,8 @@ TEST(ToyPieceTargets, EveryPieceIsAtLeast44PointsAcrossOnPhones) {
         {"FidgetBoard", buildFidgetBoardScene, "Lever Handle", Query::Ray3D},
         {"FidgetBoard", buildFidgetBoardScene, "Knob", Query::Ray3D},
         {"FidgetBoard", buildFidgetBoardScene, "Spinning Ball", Query::Ray3D},
+        {"FidgetBoard", buildFidgetBoardScene, "Cube Button", Query::Ray3D},
+        {"ButtonBoard", buildButtonBoardScene, "PressBtn", Query::Ray3D},
         {"Flower", buildFlowerScene, "desyPatel", Query::Ray3D, leaveOnePetal},
     };
     for (const IVec2 size : {IVec2(540, 960), IVec2(432, 960), IVec2(1080, 2400)})
