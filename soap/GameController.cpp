@@ -108,8 +108,10 @@ void GameController::SetAnimalGAme() {
 
 void GameController::UpdateCoins() {
     if (coinsText) coinsText->text = std::to_string(COINS);
-    world().prefs().setInt("COINS", COINS);
+    StoreCoins(world());
 }
+
+void GameController::StoreCoins(cb::World& world) { world.prefs().setInt("COINS", COINS); }
 
 void GameController::UpdateLevelText() {
     if (levelText) levelText->text = "Level " + std::to_string(int64_t(LEVEL) + 1);
@@ -119,7 +121,7 @@ void GameController::ShowPresentStuff() {
     MyUtils::HideAllCGs(canvases, {});
     if (lastPresentStuff) world().destroy(*lastPresentStuff);
     if (presentStuff) lastPresentStuff = world().instantiate(presentStuff);
-    if (levelCompletePanel) levelCompletePanel->HoldRewardWheel();
+    if (levelCompletePanel) levelCompletePanel->PresentOpened();
 }
 
 void GameController::HidePresentStuff() {
@@ -128,7 +130,7 @@ void GameController::HidePresentStuff() {
     // The present hid every group; without the game screen the player would be left with
     // no coin counter, level label or buttons.
     MyUtils::HideAllCGs(canvases, GAME);
-    if (levelCompletePanel) levelCompletePanel->ReleaseRewardWheel();
+    if (levelCompletePanel) levelCompletePanel->PresentClosed();
     SetNextLevel1();
 }
 

@@ -63,6 +63,8 @@ public:
     void HideSettings();
     void SetAnimalGAme();
     void UpdateCoins();
+    // Stores COINS as "COINS"; for a coin paid when no controller is left (a scene closing).
+    static void StoreCoins(cb::World& world);
     void UpdateLevelText();
     void ShowPresentStuff();
     void HidePresentStuff();

@@ -43,10 +43,9 @@ cb::Sequence LevelComplete::Fill() {
 }
 
 void LevelComplete::openPresent() {
-    gameController->ShowPresentStuff();
+    gameController->ShowPresentStuff(); // Next shows when the present closes
     setFill(0);
     world().prefs().setFloat("LASTFILL", 0);
-    ShowNextButton();
 }
 
 void LevelComplete::PlayStarSound() {
@@ -66,13 +65,15 @@ void LevelComplete::ShowRewardWheel() {
     if (rewardWheel) rewardWheel->setActive(true);
 }
 
-void LevelComplete::HoldRewardWheel() {
+void LevelComplete::PresentOpened() {
+    HideNextButton();
     if (!rewardWheel || !rewardWheel->activeSelf()) return; // a taken reward stays taken
     rewardWheel->setActive(false);
     wheelHeld_ = true;
 }
 
-void LevelComplete::ReleaseRewardWheel() {
+void LevelComplete::PresentClosed() {
+    ShowNextButton();
     if (!wheelHeld_) return;
     wheelHeld_ = false;
     if (rewardWheel && gameObject().activeSelf()) rewardWheel->setActive(true);

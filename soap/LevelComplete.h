@@ -30,10 +30,11 @@ public:
     // Brings the reward wheel back for the next showing of the panel: taking a reward hides it,
     // and every level after that came without one.
     void ShowRewardWheel();
-    // The present opens over the panel: the wheel steps aside while it is shown (the box opened
-    // behind the swinging needle) and comes back, with a fresh spin, once its coins are home.
-    void HoldRewardWheel();
-    void ReleaseRewardWheel();
+    // The present opens over the panel and has the screen until its coins are home: the wheel
+    // steps aside (the box opened behind the swinging needle) and comes back with a fresh
+    // spin, and Next waits (pressed early, it took the present away with its coins unpaid).
+    void PresentOpened();
+    void PresentClosed();
     // Multiplies the whole balance (saturating) and hides the watch-video button.
     void UpdateCoins(int multiplier);
 

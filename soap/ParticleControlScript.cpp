@@ -30,9 +30,23 @@ void ParticleControlScript::PlayControlledParticles(cb::Vec3 pos, cb::Ref<cb::ui
 }
 
 void ParticleControlScript::onDisable() {
-    // Deactivation ends the run's sequence.
+    // Deactivation ends the run's sequence; the present's coins were won all the same.
+    if (running_) payCoinsInFlight();
     running_ = false;
     timer = 0;
+}
+
+void ParticleControlScript::payCoinsInFlight() {
+    int inFlight = 0;
+    for (size_t i = 0; i < startPositions_.size(); ++i) inFlight += !arrived_[i];
+    if (inFlight == 0) return;
+    arrived_.assign(arrived_.size(), true);
+    arrivedCoins_ += inFlight;
+    GameController::COINS = MyUtils::SaturatedSum(GameController::COINS, inFlight);
+    if (gameController)
+        gameController->UpdateCoins();
+    else
+        GameController::StoreCoins(world());
 }
 
 cb::Sequence ParticleControlScript::Homing(cb::Ref<cb::ui::RectTransform> targetUI) {

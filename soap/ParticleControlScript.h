@@ -8,7 +8,8 @@
 // One run at a time: a start while a run is under way is ignored, so two runs never share
 // the homing gauge or count a coin twice. A burst with more or fewer particles than
 // `coinsCount` steers and counts only the coins it has. A target that goes while the coins
-// fly (its present closed early) hands them to the game's coin counter. Main thread only.
+// fly (its present closed early) hands them to the game's coin counter; a run cut short (the
+// scene left while the coins fly) pays the coins still in flight. Main thread only.
 #include <vector>
 
 #include "platform/engine.h"
@@ -46,6 +47,7 @@ private:
     cb::Vec3 homingTarget(const cb::Ref<cb::ui::RectTransform>& targetUI) const;
     void steerCoins(cb::Vec3 target, float dt);
     void coinArrived(size_t i);
+    void payCoinsInFlight();
 
     bool running_ = false;
     int arrivedCoins_ = 0;

@@ -146,7 +146,8 @@ TEST(SoapRun, APresentsCoinsFlyToTheCounterAndAVideoMultipliesTheBalance) {
                              if (counted >= 0 && presentAt < 0) presentAt = f, coinsBefore = counted;
                              if (counted > coinsBefore && coinsBefore >= 0 && firstCoinAt < 0) firstCoinAt = f;
                              if (counted >= 0) coinsAfter = counted;
-                             if (shown(d, "PresentStuff") && shown(d, "Wheel") && wheelOverPresent < 0) wheelOverPresent = f;
+                             const bool overPresent = shown(d, "Wheel") || shown(d, "NextButton");
+                             if (shown(d, "PresentStuff") && overPresent && wheelOverPresent < 0) wheelOverPresent = f;
                              if (!shown(d, "PresentStuff") && presentAt > 0 && shown(d, "WatchVideo")) videoAt = f;
                              return videoAt > 0;
                          }),
@@ -155,7 +156,7 @@ TEST(SoapRun, APresentsCoinsFlyToTheCounterAndAVideoMultipliesTheBalance) {
     ASSERT_GT(firstCoinAt, presentAt);
     EXPECT_EQ(coinsAfter - coinsBefore, 24) << "one coin per homing coin";
     EXPECT_TRUE(shown(run.dump(presentAt), "PresentCanvas")) << "a coin counter while the game screen is hidden";
-    EXPECT_EQ(wheelOverPresent, -1) << "the wheel steps aside while the present opens";
+    EXPECT_EQ(wheelOverPresent, -1) << "the present has the screen: the wheel and Next wait for its coins";
 
     // The video: tapped, watched to its end, closed; the balance is multiplied once.
     const nlohmann::json beforeVideo = run.dump(videoAt);

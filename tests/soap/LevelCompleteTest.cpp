@@ -36,6 +36,7 @@ TEST_F(SoapGame, AFillAddsAStepPaysACoinPerFrameAndStoresTheBall) {
 TEST_F(SoapGame, AFillFromNinetyPercentOpensThePresentPayingOnlyTheFramesBefore) {
     world.prefs().setFloat("LASTFILL", 0.9f);
     build();
+    controller->levelCompletePanel = panel;
     panel->startSequence(panel->Fill());
     int paid = 0;
     while (!controller->lastPresentStuff && paid < 100) {
@@ -51,9 +52,11 @@ TEST_F(SoapGame, AFillFromNinetyPercentOpensThePresentPayingOnlyTheFramesBefore)
     EXPECT_EQ(ball->fillAmount(), 0);
     EXPECT_EQ(percent->text, "0%");
     EXPECT_EQ(world.prefs().getFloat("LASTFILL"), 0);
-    EXPECT_TRUE(nextButton->activeSelf());
+    EXPECT_FALSE(nextButton->activeSelf()) << "Next waits for the present's coins";
     world.stepSeconds(2);
     EXPECT_EQ(GameController::COINS, paid);
+    controller->HidePresentStuff();
+    EXPECT_TRUE(nextButton->activeSelf());
 }
 
 TEST_F(SoapGame, AFillEndsOnItsClockWhateverTheFrameTimes) {

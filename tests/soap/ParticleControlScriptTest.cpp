@@ -116,6 +116,36 @@ TEST_F(CoinsTest, CoinsWhoseCounterGoesMidFlightLandOnTheGamesCounter) {
     EXPECT_EQ(GameController::COINS, 6);
 }
 
+// Leaving the scene while the present's coins fly pays those still in flight, once, even
+// when the controller has gone first.
+TEST(CoinsLeftEarlyTest, ARunCutShortPaysTheCoinsStillInFlightOnce) {
+    struct Case {
+        const char* when;
+        double seconds;
+        bool controllerGoesFirst;
+    };
+    for (const Case c : {Case{"during the burst", 0.5, false}, Case{"while they home", 1.4, false},
+                         Case{"after the controller went", 1.2, true}}) {
+        SCOPED_TRACE(c.when);
+        CoinsScene scene;
+        scene.build(8, 8);
+        GameController::COINS = 3;
+        scene.start();
+        scene.world.stepSeconds(c.seconds);
+        const int arrived = scene.coins->arrivedCoins();
+        if (c.controllerGoesFirst) {
+            scene.world.destroy(scene.controller->gameObject());
+            scene.world.step();
+        }
+        scene.world.destroy(scene.coins->gameObject());
+        scene.world.step();
+        EXPECT_EQ(GameController::COINS, 3 + 8) << arrived << " had arrived";
+        EXPECT_EQ(scene.world.prefs().getInt("COINS"), 3 + 8);
+        scene.world.stepSeconds(2);
+        EXPECT_EQ(GameController::COINS, 3 + 8);
+    }
+}
+
 TEST_F(CoinsTest, AStartWhileCoinsFlyIsIgnored) {
     build(8, 8);
     GameController::COINS = 0;
