@@ -1,17 +1,19 @@
 #include "app/Session.h"
 
 #include <iostream>
+#include <thread>
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/InputScript.h"
-#include "app/ComponentStates.h"
 #include "platform/backend/headless/SceneDump.h"
 #include "platform/backend/sdl/SdlWindowBackend.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/core/World.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 
+#include "app/ComponentStates.h"
 #include "app/FrameCaptures.h"
 #include "app/FrameLoop.h"
 #include "app/SoakRun.h"
@@ -80,8 +82,18 @@ SceneDump sceneDump() {
 
 // ---------------------------------------------------------------- running
 
-template <FrameBackend Backend> int runWith(World& world, Backend& backend, int sceneIndex, FramePlan& plan) {
-    world.openScene(sceneIndex);
+// The built-in fonts, which nearly every first frame draws with, made on a thread of their
+// own while the GL driver starts and the first scene is built. The frame that needs one
+// first waits for it if it is not ready yet.
+std::jthread buildFontsAhead() {
+    return std::jthread([] {
+        ui::Text::builtinFont(ui::FontStyle::Normal);
+        ui::Text::builtinFont(ui::FontStyle::Bold);
+    });
+}
+
+// Runs the frames of a world whose first scene is open.
+template <FrameBackend Backend> int runWith(World& world, Backend& backend, FramePlan& plan) {
     const uint64_t lastFrameRun = runFrames(world, backend, plan);
     world.shutdown();
     return plan.captures.finish(lastFrameRun, world) ? ExitCode::success : ExitCode::runFailed;
@@ -92,11 +104,16 @@ int runHeadless(World& world, const AppOptions& options, int sceneIndex, FramePl
     settings.frameSeconds = options.frameSeconds.value_or(kHeadlessDefaultFrameSeconds);
     settings.render = plan.captures.wantsScreenshots();
     settings.msaaSamples = options.msaaSamples.value_or(settings.msaaSamples);
-    std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::create(world, settings);
-    if (!backend) return ExitCode::runFailed;
+    // The GL driver starts on a thread of its own while the first scene is built.
+    std::unique_ptr<HeadlessBackend> backend = HeadlessBackend::start(world, settings);
     // Nobody looks at a headless frame that is not captured.
     world.system<RenderSystem>().setDrawPolicy(RenderSystem::DrawPolicy::OnRequest);
-    return runWith(world, *backend, sceneIndex, plan);
+    world.openScene(sceneIndex);
+    if (!backend->finishStart()) {
+        world.shutdown();
+        return ExitCode::runFailed;
+    }
+    return runWith(world, *backend, plan);
 }
 
 int runWindowed(World& world, const AppOptions& options, int sceneIndex, FramePlan& plan) {
@@ -112,7 +129,8 @@ int runWindowed(World& world, const AppOptions& options, int sceneIndex, FramePl
     }
     std::unique_ptr<SdlWindowBackend> backend = SdlWindowBackend::create(world, settings);
     if (!backend) return ExitCode::runFailed;
-    return runWith(world, *backend, sceneIndex, plan);
+    world.openScene(sceneIndex);
+    return runWith(world, *backend, plan);
 }
 
 int listScenes() {
@@ -143,6 +161,8 @@ int runSession(const AppOptions& options) {
     const int sceneIndex = resolveScene(world, options.scene);
     if (sceneIndex < 0) return ExitCode::badArguments;
 
+    const bool draws = !options.headless || captures.wantsScreenshots();
+    const std::jthread fonts = draws ? buildFontsAhead() : std::jthread();
     return options.headless ? runHeadless(world, options, sceneIndex, plan)
                             : runWindowed(world, options, sceneIndex, plan);
 }

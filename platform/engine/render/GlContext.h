@@ -4,7 +4,9 @@
 // GL context through EGL without any display. Desktop GL 3.3 core is asked for first,
 // GLES 3.0 second; the shaders are written for both.
 //
-// Owns the SDL window and the context. Create, use and destroy it on the main thread.
+// Owns the SDL window and the context. Create, use and destroy it on the main thread; a
+// headless one may be made on another thread that releases it (releaseCurrent) before the
+// main thread makes it current.
 // The first context made keeps SDL's video subsystem and the GL driver loaded until the
 // process ends, so later contexts use the same video driver.
 #include <memory>
@@ -53,6 +55,8 @@ public:
     IVec2 windowSize() const;
     void setVsync(bool on);
     void makeCurrent();
+    // Leaves this thread with no current context.
+    void releaseCurrent();
     // Shows the back buffer (after RenderDevice::present has filled it).
     void swapBuffers();
     // "GL version | renderer", for logs.

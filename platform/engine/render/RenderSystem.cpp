@@ -25,6 +25,8 @@ bool RenderSystem::attach(GlContext& context, RenderSettings settings) {
     return device_->ready();
 }
 
+void RenderSystem::attach(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
+
 void RenderSystem::detach() {
     device_.reset();
     framesDrawn_ = 0;

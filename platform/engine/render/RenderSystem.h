@@ -38,6 +38,9 @@ public:
     // at the world's screen size; a windowed one at the window's drawable size, and
     // presents every frame. False (logged) when the device cannot draw.
     bool attach(GlContext& context, RenderSettings settings = {});
+    // Takes a device made ahead, on another thread say, whose context is now current on
+    // this one.
+    void attach(std::unique_ptr<RenderDevice> device);
     void detach();
     RenderDevice* device() const { return device_.get(); }
 

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/ui/UiDrawList.h"
-
 #include "platform/engine/fonts/EmbeddedFonts.h"
+#include "platform/engine/ui/UiDrawList.h"
 
 namespace cb::ui {
 
@@ -53,10 +52,14 @@ float horizontalShare(TextAlign align) {
 Text::Text() { color = Color::fromHex(0x3a3f58); }
 
 const std::shared_ptr<const FontAtlas>& Text::builtinFont(FontStyle style) {
+    if (style == FontStyle::Bold) {
+        static const std::shared_ptr<const FontAtlas> bold =
+            FontAtlas::create(EmbeddedFonts::bold(), kAtlasPixelHeight);
+        return bold;
+    }
     static const std::shared_ptr<const FontAtlas> regular =
         FontAtlas::create(EmbeddedFonts::regular(), kAtlasPixelHeight);
-    static const std::shared_ptr<const FontAtlas> bold = FontAtlas::create(EmbeddedFonts::bold(), kAtlasPixelHeight);
-    return style == FontStyle::Bold ? bold : regular;
+    return regular;
 }
 
 const FontAtlas* Text::activeFont() const { return font ? font.get() : builtinFont(fontStyle).get(); }

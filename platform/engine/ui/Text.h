@@ -41,7 +41,8 @@ public:
     float lineSpacing = 1.0f;
     std::shared_ptr<const FontAtlas> font; // null: the built-in font of fontStyle
 
-    // The built-in atlas of a style, built once on first use and shared (immutable).
+    // The built-in atlas of a style, built once on first use and shared (immutable). Safe
+    // to call from any thread: a program may build them ahead on one of its own.
     static const std::shared_ptr<const FontAtlas>& builtinFont(FontStyle style);
     // The font this text draws with; nullptr only if a built-in font failed to build.
     const FontAtlas* activeFont() const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/base/Log.h"
+
 #include "tests/support/TempFolder.h"
 
 namespace cb {
@@ -198,6 +199,20 @@ TEST_P(RenderDeviceTest, ScreenQuadsDrawLastInPixelsAndClip) {
     expectColor(image, 7, 16, Color(0, 1, 0));
     expectColor(image, 44, 16, Color(1, 0, 0));
     expectColor(image, 52, 16, Color(0, 1, 0));
+}
+
+// A quad edge halfway across a pixel column covers two of each pixel's four samples: the
+// resolved pixel is their mean, not one sample's colour.
+TEST_P(RenderDeviceTest, MultisampledEdgesResolveToTheMeanOfTheirSamples) {
+    const Image image = draw([](RenderDevice& d) {
+        d.submitScreenQuad({8.5f, 8, 16, 16}, {0, 0, 1, 1}, {}, Color(1, 1, 1, 1));
+    });
+    const Color half((1.0f + kClear.r) / 2, (1.0f + kClear.g) / 2, (1.0f + kClear.b) / 2);
+    expectColor(image, 7, 16, kClear);
+    expectColor(image, 8, 16, half);
+    expectColor(image, 9, 16, Color(1, 1, 1));
+    expectColor(image, 24, 16, half);
+    expectColor(image, 25, 16, kClear);
 }
 
 TEST_P(RenderDeviceTest, LinesAndParticlesAreDrawn) {
