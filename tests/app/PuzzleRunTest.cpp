@@ -150,7 +150,7 @@ TEST(PuzzleRun, TheNumberBoardIsSlidHomeFromItsShuffleTheGameSaysSoAndTheShuffle
     }
     const int end = frame + framesFor(0.5);
     // Then a fresh game from the shuffle button under the board.
-    script.tap(end, childrenOf(readJson(folder.path() / "start.json"), "Puzzle Canvas").at("Shuffle Button"));
+    script.tap(end + 2, childrenOf(readJson(folder.path() / "start.json"), "Puzzle Canvas").at("Shuffle Button"));
     const int reshuffled = end + framesFor(0.6);
     script.write(folder.path() / "slides.txt");
     // Pictures only for the gallery: drawing every frame would make the run ten times longer.
