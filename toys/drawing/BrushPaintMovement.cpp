@@ -23,7 +23,7 @@ cb::Color fromHsv(float hue, float saturation, float value) {
 }
 
 void playDip() {
-    if (SoundManager_vesk* library = SoundManager_vesk::Instance.get()) library->PlayAudio("dip", false);
+    if (SoundManager_vesk* library = SoundManager_vesk::Instance.get()) library->PlayOneShotVaried("dip", 1.0f);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ void ChalkHitmanager::onUpdate() {
         if (onBoard)
             drawingtools::stepTowards(world(), transform(), {hit.point.x + kRightOfFinger, hit.point.y, 0});
         if (onBoard && isEraser()) showDust(true);
-        if (onBoard && !isEraser()) sound_.play(world(), "Chalk", 1.0f);
+        if (onBoard && !isEraser()) sound_.play(world(), "Chalk");
         // Only over the board: a touch on the tool bar must not mark the board under the tool.
         setContact(onBoard ? kContactDown : kContactUp);
     }

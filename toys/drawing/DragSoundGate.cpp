@@ -11,10 +11,7 @@ bool DragSoundGate::ready(const cb::World& world) const {
 bool DragSoundGate::play(cb::World& world, std::string_view name, float volume) {
     SoundManager_vesk* library = SoundManager_vesk::Instance.get();
     if (!library || !ready(world)) return false;
-    if (volume < 0)
-        library->PlayAudio(name, false);
-    else
-        library->PlayOneShot(name, volume);
+    library->PlayOneShotVaried(name, volume); // a fresh take each time: a long drag never loops one sample
     const SoundManager_vesk::Clip* entry = library->GetClip(name);
     busyUntil_ = world.time().time + (entry && entry->clip ? entry->clip->length() : 0.0);
     return true;

@@ -12,9 +12,8 @@ public:
     // Whether a drag sound may start now: the library's source is idle and the last sound
     // started through this gate has ended.
     bool ready(const cb::World& world) const;
-    // Plays `name` once if ready; true when it played. With `volume` < 0 it plays through
-    // PlayAudio (not looped), else through PlayOneShot at that volume.
-    bool play(cb::World& world, std::string_view name, float volume = -1);
+    // Plays `name` once (not looped, a little varied in pitch and level) if ready; true when it played.
+    bool play(cb::World& world, std::string_view name, float volume = 1);
 
 private:
     double busyUntil_ = -1;

@@ -7,7 +7,7 @@ void PencilSketchcontroller::onUpdate() {
     if (input.pointerHeld()) {
         const bool onPaper = drawingtools::castOnPaper(world(), ray, hit);
         if (onPaper && pencilSketcheObj) drawingtools::stepTowards(world(), pencilSketcheObj->transform(), hit.point);
-        if (onPaper) sound_.play(world(), "pencilsound", 1.0f);
+        if (onPaper) sound_.play(world(), "pencilsound");
         // Only over the paper: a touch on the tool bar must not mark the paper under the pencil.
         setContact(onPaper ? kContactDown : kContactUp);
     }

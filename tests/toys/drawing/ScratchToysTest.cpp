@@ -92,6 +92,17 @@ TEST_F(SandScene, AStillFingerIsSilentAndAMoveOfSixTenthsOfAPixelSoundsOnceTheLa
     EXPECT_EQ(played("sanddrag"), 2u);
 }
 
+TEST_F(SandScene, ALongStrokeSoundsFreshTakesNotOneSampleOverAndOver) {
+    Vec2 p = screenOf({-3, 0, 0});
+    press(p);
+    for (int frame = 0; frame < 400; ++frame) hold(p += Vec2(1, 0));
+    std::vector<float> pitches;
+    for (const auto& sound : world.system<AudioSystem>().played())
+        if (sound.clip == "sanddrag") pitches.push_back(sound.pitch * sound.volumeScale);
+    ASSERT_GE(pitches.size(), 4u);
+    EXPECT_GT(*std::max_element(pitches.begin(), pitches.end()) - *std::min_element(pitches.begin(), pitches.end()), 0.01f);
+}
+
 TEST_F(SandScene, ANewTouchIsComparedWithWhereTheLastTouchEnded) {
     const Vec2 p = screenOf({1, 0, 1});
     press(p);
