@@ -55,14 +55,13 @@ void CapBuilder::reverseLoops() {
             reversed_[k] = loops[back];
 }
 
-// The triangulator skips loops without area; those that have area in space get it here.
+// The triangulator skips loops without area (whole ones, or the parts a loop touching
+// itself leaves); those that have area in space get it here.
 void CapBuilder::coverFlatLoops(const std::vector<Vec3>& points) {
-    const std::vector<uint32_t>& starts = outline_.loopStarts();
-    for (size_t i = 0; i + 1 < starts.size(); ++i) {
-        const uint32_t* loop = reversed_.data() + starts[i];
-        const uint32_t count = starts[i + 1] - starts[i];
-        if (CapTriangulator::signedArea(points2d_, loop, count) == 0) coverFlatLoop(points, loop, count);
-    }
+    flatLoops_ = triangulator_.flatLoopPoints(); // covering a loop triangulates again
+    flatStarts_ = triangulator_.flatLoopStarts();
+    for (size_t i = 0; i + 1 < flatStarts_.size(); ++i)
+        coverFlatLoop(points, flatLoops_.data() + flatStarts_[i], flatStarts_[i + 1] - flatStarts_[i]);
 }
 
 // The loop's own plane coordinates leave out the largest component of its area vector (Newell's

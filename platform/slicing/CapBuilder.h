@@ -41,6 +41,7 @@ private:
     std::vector<CapTriangulator::Point> points2d_;
     std::vector<uint32_t> reversed_;
     std::vector<CapTriangulator::Point> ownPoints2d_; // a flat loop's points in its own frame
+    std::vector<uint32_t> flatLoops_, flatStarts_; // the loops the triangulator skipped
     std::vector<uint32_t> flatLoop_;
     std::vector<uint32_t> flatLoopStarts_;
     std::vector<uint32_t> triangles_;

@@ -49,10 +49,16 @@ void CapTriangulator::triangulate(const std::vector<Point>& points, const std::v
         anyHole |= areas_.back() < 0;
     }
     sliverRing_.clear();
+    flatLoops_.clear();
+    flatLoopStarts_.assign(1, 0);
     for (size_t i = 0; i + 1 < loopStarts_.size(); ++i) {
         const uint32_t* loop = loops_.data() + loopStarts_[i];
         const uint32_t count = loopStarts_[i + 1] - loopStarts_[i];
-        if (areas_[i] == 0) continue;
+        if (areas_[i] == 0) {
+            flatLoops_.insert(flatLoops_.end(), loop, loop + count);
+            flatLoopStarts_.push_back(uint32_t(flatLoops_.size()));
+            continue;
+        }
         // Without holes anywhere a convex loop is zipped as it stands; rings are for the rest.
         if (!anyHole && areas_[i] > 0 && isConvexLoop(loop, count)) {
             const size_t start = triangles_->size();
@@ -584,34 +590,30 @@ void CapTriangulator::splice(uint32_t outerNode, uint32_t holeNode) {
     nodes_[outerNext].prev = outerCopy;
 }
 
-// Clips ears; when a whole round finds none (a folded outline), clips the next convex
-// corner regardless, and when none is left either, gives up on the first try and on the
-// second clips the corner with the least area, the one least wrong however it turns.
+// Clips ears. When a whole round finds none (an outline float rounding has folded over
+// itself), clips the convex corner with the least area regardless, so that no more than that
+// corner's area is covered twice; when no corner is convex either, gives up on the first try
+// and on the second clips the corner with the least area, the one least wrong however it turns.
 void CapTriangulator::clipEars(uint32_t first, uint32_t size) {
     if (size == 2) return coverTwoCorners(first);
     uint32_t ear = first, stop = first;
-    bool strict = true;
     while (size > 3) {
-        const Node& n = nodes_[ear];
-        bool clipIt = strict ? isEar(ear) : turnsLeft(nodeAt(n.prev), nodeAt(ear), nodeAt(n.next));
-        if (!clipIt && !strict && n.next == stop) {
-            if (!secondTry_) {
-                ++dropped_;
-                return;
+        if (!isEar(ear)) {
+            ear = nodes_[ear].next;
+            if (ear != stop) continue;
+            ear = flattestCorner(stop, true);
+            if (ear == kNone) {
+                if (!secondTry_) {
+                    ++dropped_;
+                    return;
+                }
+                ear = flattestCorner(stop, false);
             }
-            ear = flattestCorner(ear);
-            clipIt = true;
         }
         const uint32_t next = nodes_[ear].next;
-        if (clipIt) {
-            clip(ear);
-            --size;
-            stop = next;
-            strict = true;
-        } else if (next == stop) {
-            strict = false;
-        }
-        ear = next;
+        clip(ear);
+        --size;
+        ear = stop = next;
     }
     const Node& n = nodes_[ear];
     emit(nodes_[n.prev].point, n.point, nodes_[n.next].point, runOf(n.prev), runOf(ear), runOf(n.next));
@@ -646,17 +648,43 @@ bool CapTriangulator::isEar(uint32_t node) const {
         }
         if (insideOrOn(a, b, c, p)) return false;
     }
-    return true;
+    return !secondTry_ || !crossesEar(node); // a folded outline is what makes a second try
 }
 
-uint32_t CapTriangulator::flattestCorner(uint32_t first) const {
-    uint32_t flattest = first;
+// An edge of the ring crosses a side of the ear at `node` properly (not at an end). In a ring
+// that does not cross itself no edge does; in one that float rounding has folded an edge can
+// pass through an ear without a corner inside it, or a side of the ear can cross the ring
+// where an outline runs there and back along itself, and clipping that ear would cover area
+// twice over. Such an ear turns up as a triangle turning the wrong way later on, and so as a
+// second try, where ears are checked this way too.
+bool CapTriangulator::crossesEar(uint32_t node) const {
+    const Node& n = nodes_[node];
+    const Point a = nodeAt(n.prev), b = nodeAt(node), c = nodeAt(n.next);
+    const Point lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
+    auto side = [](double o) { return (o > 0) - (o < 0); };
+    auto crosses = [&](Point p, Point q, Point r, Point s) {
+        return side(orient(p, q, r)) * side(orient(p, q, s)) < 0 && side(orient(r, s, p)) * side(orient(r, s, q)) < 0;
+    };
+    for (uint32_t from = n.next; from != n.prev; from = nodes_[from].next) {
+        const Point p = nodeAt(from), q = nodeAt(nodes_[from].next);
+        if (std::max(p.x, q.x) < lo.x || std::max(p.y, q.y) < lo.y || std::min(p.x, q.x) > hi.x ||
+            std::min(p.y, q.y) > hi.y)
+            continue;
+        if (crosses(a, b, p, q) || crosses(b, c, p, q) || crosses(c, a, p, q)) return true;
+    }
+    return false;
+}
+
+// The corner of the ring round from `first` with the least area, of the convex ones only
+// (kNone when there is none) or of all.
+uint32_t CapTriangulator::flattestCorner(uint32_t first, bool convexOnly) const {
+    uint32_t flattest = kNone;
     double least = std::numeric_limits<double>::infinity();
     uint32_t node = first;
     do {
         const Node& n = nodes_[node];
-        const double area = std::abs(orient(nodeAt(n.prev), nodeAt(node), nodeAt(n.next)));
-        if (area < least) least = area, flattest = node;
+        const double twice = orient(nodeAt(n.prev), nodeAt(node), nodeAt(n.next));
+        if ((twice > 0 || !convexOnly) && std::abs(twice) < least) least = std::abs(twice), flattest = node;
         node = n.next;
     } while (node != first);
     return flattest;

@@ -34,9 +34,13 @@ public:
 
     // `points`: 2D positions by point id. Loop i is loopPoints[loopStarts[i] ..
     // loopStarts[i + 1]). Appends triangles as point id triples to `triangles`, each running
-    // along its loop edges the way the loop does. Loops without area are skipped.
+    // along its loop edges the way the loop does. Loops without area are skipped, and so
+    // are parts without area that a loop touching itself parts off or leaves: those are
+    // listed in flatLoopPoints() / flatLoopStarts() (in the same form) until the next call.
     void triangulate(const std::vector<Point>& points, const std::vector<uint32_t>& loopPoints,
                      const std::vector<uint32_t>& loopStarts, std::vector<uint32_t>& triangles);
+    const std::vector<uint32_t>& flatLoopPoints() const { return flatLoops_; }
+    const std::vector<uint32_t>& flatLoopStarts() const { return flatLoopStarts_; }
 
     // Signed area of a loop of `count` point ids, positive when counter-clockwise.
     static double signedArea(const std::vector<Point>& points, const uint32_t* loop, uint32_t count);
@@ -87,8 +91,9 @@ private:
     void clipEars(uint32_t first, uint32_t size);
     void coverTwoCorners(uint32_t first);
     bool isEar(uint32_t node) const;
+    bool crossesEar(uint32_t node) const;
     void clip(uint32_t node);
-    uint32_t flattestCorner(uint32_t first) const;
+    uint32_t flattestCorner(uint32_t first, bool convexOnly) const;
     void emit(uint32_t a, uint32_t b, uint32_t c, Run ab, Run bc, Run ca);
     Run runOf(uint32_t node) const { return {nodes_[node].runBegin, nodes_[node].runEnd}; }
     Point at(uint32_t point) const { return (*points_)[point]; }
@@ -110,6 +115,7 @@ private:
     std::vector<uint8_t> touchPoint_;                 // per point: 2 where loops touch
     std::vector<bool> sliverRing_;                    // per ring of a loop
     std::vector<double> areas_;                       // per loop
+    std::vector<uint32_t> flatLoops_, flatLoopStarts_; // the loops skipped for having no area
     std::vector<uint32_t> reversedLoop_;
     std::vector<int> owner_; // per ring: the area a hole belongs to, -1 for areas and orphans
     std::vector<Ring> holeRings_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace cb {
@@ -27,6 +28,26 @@ TEST(CapBuilder, CoversALoopOnOneLineInThePlaneCoordinatesThatSpansATriangleInSp
     cap.build(points, {{0, 1}, {1, 2}, {2, 0}}, normal);
     ASSERT_EQ(cap.triangles().size(), 3u);
     EXPECT_EQ(rotated(cap.triangles()), (std::vector<uint32_t>{0, 2, 1}));
+}
+
+// The same kind of face can be what is left of a loop touching itself once its touching
+// parts are taken apart: here a square's outline passes one point three times, around a hole
+// touching it there and along the standing face (its corners apart along y, which the plane
+// coordinates (z, x) leave out). Every outline edge still gets one cap triangle running back.
+TEST(CapBuilder, CoversTheFaceOnOneLineInThePlaneCoordinatesThatALoopTouchingItselfLeaves) {
+    auto at = [](float z, float x, float y) { return Vec3(x, y, z); };
+    const std::vector<Vec3> points{at(0, 0, 0),     at(2, 0, 0),      at(2, 2, 0),      at(0, 2, 0),
+                                   at(0.2f, 0.8f, 0), at(0.8f, 0.2f, 0), at(-0.5f, 0, 0.1f), at(-1, 0, -0.1f)};
+    const std::vector<OutlineSegment> segments{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4},
+                                               {4, 5}, {5, 0}, {0, 6}, {6, 7}, {7, 0}};
+    CapBuilder cap;
+    cap.build(points, segments, Vec3(0, 1, 0));
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    const std::vector<uint32_t>& triangles = cap.triangles();
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+        for (int k = 0; k < 3; ++k) ++uses[{triangles[t + k], triangles[t + (k + 1) % 3]}];
+    for (const OutlineSegment& s : segments)
+        EXPECT_EQ((uses[{s.to, s.from}]), 1) << "outline edge " << s.from << "-" << s.to;
 }
 
 // On one line in space as well, the loop has nothing to cover.

@@ -203,6 +203,41 @@ TEST(CapTriangulator, CoversSliversOnTheirOwn) {
     }
 }
 
+// Outlines float rounding has folded, from sections of small meshes far from the origin (in
+// units of their coordinates' last place): in each, one triangle has no corner inside it and
+// yet cannot be an ear, and clipped as one it covers area twice over.
+// - A knot: from the origin out to (-1064, 2335) and (-25223, -7711), back to a knot a few
+//   units wide just below the origin, and out and back again beside the first side, a little
+//   to the right of it (a clockwise sliver of 69,607 there). The edge from the knot out to
+//   (-998, 2321) runs right through the triangle of the first two sides.
+// - A run back along a side: from (100, 50) to (0, 50), back along it a unit above (outside)
+//   as far as (60, 51), then down to (40, 0) across that side: the triangle at (100, 50) has
+//   that side, which the way down crosses, and its convex neighbours do too, so clipping
+//   must go on at the corner with the least area. Only the sliver between the run and the
+//   side (70) may turn clockwise.
+TEST(CapTriangulator, ClipsNoEarThatTheFoldedOutlineCrosses) {
+    Polygon knot;
+    knot.points = {{0, 0}, {-1064, 2335}, {-25223, -7711}, {-2, -31}, {-4, -31}, {-1, -26}, {1, -16}, {-998, 2321}};
+    knot.loopPoints = {0, 1, 2, 3, 4, 5, 3, 6, 5, 7};
+    knot.loopStarts = {0, 10};
+    Polygon runBack;
+    runBack.addLoop({{100, 50}, {0, 50}, {20, 51}, {40, 51}, {60, 51}, {40, 0}});
+    const struct {
+        const char* name;
+        const Polygon& polygon;
+        double inward;
+    } cases[] = {{"knot", knot, 69607}, {"run back along a side", runBack, 70}};
+    CapTriangulator triangulator;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> triangles;
+        triangulator.triangulate(c.polygon.points, c.polygon.loopPoints, c.polygon.loopStarts, triangles);
+        const uint32_t count = uint32_t(c.polygon.loopPoints.size());
+        expectTiling(c.polygon, triangles, CapTriangulator::signedArea(c.polygon.points, c.polygon.loopPoints.data(), count),
+                     c.inward);
+    }
+}
+
 TEST(CapTriangulator, SkipsLoopsWithoutArea) {
     Polygon polygon;
     polygon.addLoop({{0, 0}, {1, 0}, {2, 0}, {1, 0}});         // there and back along a line
