@@ -280,6 +280,39 @@ void CapTriangulator::triangulateArea(const Ring& outer, const std::vector<uint3
     secondTry_ = true;
     for (Ring& hole : holeRings_) hole = finerRing(hole);
     clipWithHoles(finerRing(outer), holeRings_);
+    if (!holeRings_.empty()) leaveHolesApartIfLessInward(outer, start);
+}
+
+// A hole float rounding has pushed partly out through its outline folds the ring it is joined
+// into, and clipping that ring can turn far more than the hole's own area inwards. Covered
+// apart, inside out (by the caller, as holes no bridge reaches), the holes turn just their own
+// area inwards, and the outline alone what its own folds do. Of the two, the one that turns
+// less area inwards is kept.
+void CapTriangulator::leaveHolesApartIfLessInward(const Ring& outer, size_t start) {
+    const double joined = inwardArea(start);
+    double apart = 0;
+    for (const Ring& hole : holeRings_) apart += std::abs(hole.area);
+    if (joined <= apart) return;
+    joinedTriangles_.assign(triangles_->begin() + std::ptrdiff_t(start), triangles_->end());
+    joinedUnjoined_ = unjoined_;
+    triangles_->resize(start);
+    clipWithHoles(finerRing(outer), {});
+    apart += inwardArea(start);
+    if (apart < joined) {
+        unjoined_ = holeRings_;
+        return;
+    }
+    triangles_->resize(start);
+    triangles_->insert(triangles_->end(), joinedTriangles_.begin(), joinedTriangles_.end());
+    unjoined_ = joinedUnjoined_;
+}
+
+// The area of the triangles from `start` on that turn clockwise.
+double CapTriangulator::inwardArea(size_t start) const {
+    double twice = 0;
+    const std::vector<uint32_t>& t = *triangles_;
+    for (size_t i = start; i + 2 < t.size(); i += 3) twice += std::max(0.0, -orient(at(t[i]), at(t[i + 1]), at(t[i + 2])));
+    return twice / 2;
 }
 
 void CapTriangulator::clipWithHoles(Ring outer, const std::vector<Ring>& holes) {

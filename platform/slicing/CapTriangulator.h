@@ -73,6 +73,8 @@ private:
     bool ringContains(const Ring& ring, Point p) const;
     void triangulateArea(const Ring& outer, const std::vector<uint32_t>& holes);
     void coverInsideOut(Ring ring);
+    void leaveHolesApartIfLessInward(const Ring& outer, size_t start);
+    double inwardArea(size_t start) const;
     void clipWithHoles(Ring outer, const std::vector<Ring>& holes);
     bool isConvex(const Ring& ring) const;
     bool isConvexLoop(const uint32_t* loop, uint32_t count) const;
@@ -120,6 +122,8 @@ private:
     std::vector<int> owner_; // per ring: the area a hole belongs to, -1 for areas and orphans
     std::vector<Ring> holeRings_;
     std::vector<Ring> unjoined_;        // holes of the last area no bridge reached
+    std::vector<uint32_t> joinedTriangles_; // the holes joined in, while they are tried apart
+    std::vector<Ring> joinedUnjoined_;
     std::vector<uint32_t> nodeOfPoint_; // while holes are joined: a node of each outline point
     std::vector<uint32_t> touches_;     // hole nodes at points the ring passed already
     std::vector<uint32_t> ringNodes_;

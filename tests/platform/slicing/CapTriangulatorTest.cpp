@@ -238,6 +238,24 @@ TEST(CapTriangulator, ClipsNoEarThatTheFoldedOutlineCrosses) {
     }
 }
 
+// A sliver of a hole float rounding has pushed partly out through the side of a section
+// (its middle corner lies outside it), again in units of the last place: joined in, the hole
+// folds the ring, which was covered with 21 million units turning inwards. Covered apart,
+// inside out, it turns only its own area (1,250) inwards, besides what the outline's own step
+// back at its far corner (5,738) does.
+TEST(CapTriangulator, CoversAHolePushedPartlyOutThroughItsOutlineApart) {
+    Polygon polygon;
+    polygon.addLoop({{0, 0}, {19275, 34405}, {19276, 34406}, {-1955, 1700}});
+    polygon.addLoop({{-280, 246}, {-558, 484}, {-829, 725}});
+    CapTriangulator triangulator;
+    std::vector<uint32_t> triangles;
+    triangulator.triangulate(polygon.points, polygon.loopPoints, polygon.loopStarts, triangles);
+    const double outline = CapTriangulator::signedArea(polygon.points, polygon.loopPoints.data(), 4);
+    const double hole = CapTriangulator::signedArea(polygon.points, polygon.loopPoints.data() + 4, 3);
+    ASSERT_EQ(hole, -1250);
+    expectTiling(polygon, triangles, outline + hole, 1250 + 5738);
+}
+
 TEST(CapTriangulator, SkipsLoopsWithoutArea) {
     Polygon polygon;
     polygon.addLoop({{0, 0}, {1, 0}, {2, 0}, {1, 0}});         // there and back along a line
