@@ -14,6 +14,15 @@ void setShown(const cb::Ref<cb::ui::Image>& image, bool shown) {
     if (image) image->gameObject().setActive(shown);
 }
 
+// Sound switched back on brings back the overlay's music that switching it off had stopped,
+// unless the player has the music itself switched off.
+void resumeOverlayMusic() {
+    const UI_SettingController* overlay = UI_SettingController::Instance.get();
+    if (!overlay || !overlay->musicOb || !UI_SettingController::IsMusicOnn) return;
+    cb::AudioSource* music = overlay->musicOb->getComponent<cb::AudioSource>();
+    if (music && music->enabled() && music->clip() && !music->isPlaying()) music->play();
+}
+
 } // namespace
 
 void Setting::onStart() {
@@ -54,6 +63,7 @@ void Setting::OnSoundChanged(bool value) {
             setShown(SoundImage, false);
             setShown(SoundCheckImage, true);
         }
+        resumeOverlayMusic();
     } else {
         if (SoundImage) {
             setShown(SoundImage, true);

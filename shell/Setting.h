@@ -2,7 +2,8 @@
 // The slide-in settings panel: a sound toggle and a vibration toggle stored under "Sound"
 // and "Vibration" (0 = enabled, 1 = disabled), read directly by a few toys. A tap outside the
 // user interface closes the open panel. These keys are independent of the overlay's
-// in-memory switches.
+// in-memory switches; sound switched off stops every playing source (the overlay's music
+// too), and switched on again brings that music back.
 #include "platform/engine.h"
 
 namespace cb::ui {

@@ -74,6 +74,23 @@ TEST_F(SettingTest, StoredDefaultsLeaveTheTogglesOnAndTheSoundsPlaying) {
     EXPECT_FALSE(setting().settingIsOpen);
 }
 
+// Switching the sound off stops the music with every other source; switching it on again
+// brings the music back, unless the music itself is switched off in the overlay.
+TEST_F(SettingTest, SoundSwitchedBackOnBringsBackTheMusicStoppedWithIt) {
+    openMain();
+    ASSERT_TRUE(world.stepUntil([&] { return source("Music").isPlaying(); }, 600));
+    for (const bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn);
+        if (!musicOn) UI_SettingController::Instance->MusicOnOff();
+        setting().SoundToggle->setIsOn(false);
+        EXPECT_FALSE(source("Music").isPlaying());
+        EXPECT_FALSE(source("Speaker").isPlaying());
+        setting().SoundToggle->setIsOn(true);
+        EXPECT_EQ(source("Music").isPlaying(), musicOn);
+        EXPECT_FALSE(source("Speaker").isPlaying()) << "only the overlay's music comes back";
+    }
+}
+
 TEST_F(SettingTest, TapsOnTheOpenPanelKeepItOpenTapsElsewhereCloseItTapsWhileClosedDoNothing) {
     openMain();
     shell.tapAt({500, 60}); // nothing there, panel closed
