@@ -1,6 +1,8 @@
 #include "scenes/ShuffleboardScene.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "assets/art/ArtPalette.h"
 #include "assets/art/MeshKit.h"
@@ -10,6 +12,7 @@
 #include "platform/gestures.h"
 #include "scenes/BallToyParts.h"
 #include "scenes/PopToyParts.h"
+#include "scenes/PuckTable.h"
 #include "scenes/ToyKit.h"
 #include "toys/physics/DragTranslate.h"
 
@@ -49,7 +52,7 @@ void addBoard(World& world) {
 
 // A puck: a weighted disc with a light top and a coloured band, selectable, dragged by the
 // finger that selects it, hissing as it slides.
-void addPuck(World& world, size_t index) {
+DragTranslate& addPuck(World& world, size_t index) {
     const Color hue = ArtPalette::candy()[size_t(kPuckHues[index])];
     GameObject& puck = poptoy::place(world, "Puck " + std::to_string(index + 1), nullptr, Vec3(kPuckPlaces[index], 0));
     poptoy::addMesh(world, "Puck Body", &puck.transform(), MeshKit::cylinder(kPuckRadius, 0.32f, 48),
@@ -74,6 +77,7 @@ void addPuck(World& world, size_t index) {
     selectable.onDeselected.addListener([bound] {
         if (bound) bound->Deselect();
     });
+    return slide;
 }
 
 } // namespace
@@ -81,7 +85,13 @@ void addPuck(World& world, size_t index) {
 void buildShuffleboardScene(World& world) {
     addToyKit(world, {.camera = CameraPreset::boardFit({kBoard.x + 2 * kRail, kBoard.y + 2 * kRail})});
     addBoard(world);
-    for (size_t i = 0; i < kPuckPlaces.size(); ++i) addPuck(world, i);
+    std::vector<Ref<DragTranslate>> pucks;
+    for (size_t i = 0; i < kPuckPlaces.size(); ++i) pucks.emplace_back(addPuck(world, i));
+    // After the pucks, so that it runs after their drags.
+    PuckTable& table = world.createObject("Puck Table").addComponent<PuckTable>();
+    table.pucks = std::move(pucks);
+    table.halfInside = kBoard / 2.0f;
+    table.radius = kPuckRadius;
 }
 
 } // namespace cb
