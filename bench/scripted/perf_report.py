@@ -3,6 +3,7 @@ import math
 
 PHYSICS_GOAL_RATIO = 1.15
 SLICER_GOAL_SPEEDUP = 150
+STARTUP_GOAL_MS = 150
 # A 1-minute load average above this on the machine's cores makes wall-clock figures unreliable.
 LOADED = 8
 
@@ -213,30 +214,44 @@ def per_unit_ms(entry):
 
 def programs(facts):
     rows = facts["programs"]
+    written = [r for r in rows if r.get("written_ms") is not None]
+    met = [r for r in written if r["written_ms"] < STARTUP_GOAL_MS]
     body = table(
-        ["scene", "first frame ms (wall)", "(cpu)", "first screenshot ms (wall)", "(cpu)", "instructions to first frame",
+        ["scene", "first screenshot written ms (wall, median of 15)", "goal met", "(cpu)", "first frame, exec to exit ms (wall)",
+         "(cpu)", "first screenshot, exec to exit ms (wall)", "(cpu)", "instructions to first frame",
          "instructions to first screenshot", "peak memory MiB"],
-        [[r["scene"], num(r["frame_wall_ms"]), num(r["frame_cpu_ms"]), num(r["screenshot_wall_ms"]),
+        [[r["scene"], num(r.get("written_ms")), yes_no(r["written_ms"] < STARTUP_GOAL_MS) if r in written else "–",
+          num(r.get("written_cpu_ms")), num(r["frame_wall_ms"]), num(r["frame_cpu_ms"]), num(r["screenshot_wall_ms"]),
           num(r["screenshot_cpu_ms"]), instructions(r.get("startup_ir")), instructions(r.get("screenshot_ir")),
           num(r["peak_mib"], 1)] for r in rows])
+    verdict = f"**{len(met)} of {len(written)} scenes meet the goal.**\n\n" if written else ""
     in_process = facts["startup_in_process"]
     extra = ""
     if in_process:
-        extra = "\nIn process (`bench_app`: the world, the GL context and the first scene's first frame drawn and read back):\n\n" + table(
-            ["benchmark", "ms"], [[name, num(per_unit_ms(e), 1)] for name, e in in_process.items()])
+        extra = ("\nIn process (`bench_app`: the world, the GL context and the first scene's first frame drawn and read "
+                 "back, then saved as PNG; mean of 15, and the medians of its counters):\n\n" + table(
+                     ["benchmark", "ms (mean)", "first frame ms (median)", "saved ms (median)"],
+                     [[name, num(per_unit_ms(e), 1), num(e.get("firstFrameMedianMs"), 1), num(e.get("savedMedianMs"), 1)]
+                      for name, e in in_process.items()]))
     return f"""
 ## Start-up and peak memory per scene
 
-The game itself, headless: `calmbox --headless --scene S --frames 1` from exec to exit (first
-frame), the same with `--screenshot 1:…` (the first frame drawn and saved as PNG), medians of
-several runs; wall clock and the processor time the process used (less sensitive to the load).
+Goal: every scene's first screenshot under {STARTUP_GOAL_MS} ms headless, median of 15, on a quiet
+machine. `bench_app`'s `BM_StartupWholeRun/<scene>` launches `calmbox --headless --frames 1
+--scene S --screenshot 1:…` 15 times and times exec to the PNG being in place (the writer
+renames it into place whole) and the processor time of each launch; the medians are its
+counters. The wall-clock figures follow the machine's load (see the top of the page): a loaded
+machine's medians say little about the goal, the processor time less so.
+
+The columns after: the game from exec to exit, without a screenshot (first frame) and with one
+(first screenshot), medians of several runs; wall clock and the processor time the process used.
 Instructions to first frame and to first screenshot are those whole runs under callgrind, every
 thread counted, with the software rasteriser drawing on the calling thread alone
 (`LP_NUM_THREADS=0`, so the count does not depend on the machine's cores). Peak memory is the
 resident peak of the scripted minute played by the game (`--input`, the same ten fingers) with
 its first frame drawn and saved, so the GL context and the scene's textures count.
 
-{body}{extra}"""
+{verdict}{body}{extra}"""
 
 
 def steady(facts):

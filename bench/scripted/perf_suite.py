@@ -195,10 +195,20 @@ def slicer_vs_peer(suite):
 
 
 def in_process_startup(suite):
-    """bench_app's in-process start-up benchmarks (its whole-program one is the table's)."""
+    """bench_app's in-process start-up benchmarks (its whole-program ones are the table's)."""
     if not suite.has("bench_app"):
         return {}
     return suite.benchmarks("bench_app", "-WholeRun", repetitions=1)
+
+
+def first_screenshots(suite):
+    """bench_app's whole-program launches of every scene: scene -> medians of exec to the first
+    screenshot in place, to exit, and the processor time (its counters, 15 launches each)."""
+    if not suite.has("bench_app"):
+        return {}
+    found = suite.benchmarks("bench_app", "BM_StartupWholeRun/", repetitions=1)
+    return {name.split("/", 1)[1]: {"written_ms": e.get("screenshotMedianMs"), "written_exit_ms": e.get("exitMedianMs"),
+                                    "written_cpu_ms": e.get("cpuMedianMs")} for name, e in found.items()}
 
 
 def steady_frames(suite):
@@ -222,6 +232,9 @@ def per_scene_runs(suite, input_script):
         memory = list(pool.map(lambda s: whole_program.peak_memory(game, s, suite.frames, input_script), scenes))
     for row, mib in zip(rows, memory):
         row["peak_mib"] = mib
+    launches = first_screenshots(suite)
+    for row in rows:
+        row.update(launches.get(row["scene"], {}))
     counted = scenes if not suite.quick else scenes[:2]
     with concurrent.futures.ThreadPoolExecutor(max_workers=suite.jobs) as pool:
         frame_ir = list(pool.map(lambda s: startup_instructions(game, s, None), counted))
