@@ -51,15 +51,23 @@ std::shared_ptr<const Image> sandImage(int size) {
 }
 
 std::shared_ptr<const Image> grimeImage(int size, uint32_t seed) {
-    const Color mud = Color::fromHex(0x6b5136), soot = Color::fromHex(0x3e3326);
+    const Color mud = Color::fromHex(0x6b5136), soot = Color::fromHex(0x3e3326), dust = Color::fromHex(0x9a8058);
     return paintTexels(IVec2(size), [&](int x, int y, float u, float v) {
-        const float blotch = valueNoise(u * 6, v * 6, seed) * 0.6f + valueNoise(u * 17, v * 17, seed + 1) * 0.4f;
-        const float streak = valueNoise(u * 30, v * 3, seed + 2);
-        const float t = std::clamp((blotch - 0.35f) / 0.4f, 0.0f, 1.0f);
+        // Blotches from noise of several sizes on a turned, warped lattice: no square cells.
+        const float warp = valueNoise(u * 5 + 3, v * 5, seed + 4) - 0.5f;
+        const float a = (u + 0.6f * v) * 1.1f + 0.35f * warp, b = (v - 0.6f * u) * 1.1f - 0.35f * warp;
+        const float blotch = valueNoise(a * 5, b * 5, seed) * 0.5f + valueNoise(a * 11, b * 11, seed + 1) * 0.3f +
+                             valueNoise(a * 29, b * 29, seed + 5) * 0.2f;
+        const float t = std::clamp((blotch - 0.32f) / 0.4f, 0.0f, 1.0f);
         const float dark = t * t * (3 - 2 * t);
         Color c{mud.r + (soot.r - mud.r) * dark, mud.g + (soot.g - mud.g) * dark, mud.b + (soot.b - mud.b) * dark, 1};
-        c = shade(c, 0.88f + 0.22f * streak + 0.06f * hash(x, y, seed + 3));
-        c.a = 0.9f + 0.1f * dark; // thick enough that the panel does not show through
+        // Drips running down, and grit: dark specks of soot, pale flecks of dried dust.
+        const float streak = valueNoise(u * 34, v * 2.5f, seed + 2);
+        c = shade(c, 0.9f + 0.18f * streak + 0.08f * hash(x, y, seed + 3));
+        const float grit = hash(x, y, seed + 6);
+        if (grit > 0.995f) c = shade(soot, 0.8f);
+        else if (grit > 0.99f) c = {(c.r + dust.r) * 0.5f, (c.g + dust.g) * 0.5f, (c.b + dust.b) * 0.5f, 1};
+        c.a = 0.95f + 0.05f * dark; // thick enough that the panel does not show through
         return c;
     });
 }
