@@ -1,5 +1,7 @@
 #include "soap/GameController.h"
 
+#include <algorithm>
+
 #include "shell/BackgroundManager.h"
 #include "shell/UI_SettingController.h"
 #include "soap/CoinPlane.h"
@@ -24,6 +26,12 @@ void GameController::onCreate() {
 void GameController::onStart() {
     canvases = {GAME};
     SetGame();
+}
+
+void GameController::onDisable() {
+    if (!lastPresentStuff || !controlledCoins || controlledCoins->running()) return; // flying coins pay themselves
+    COINS = MyUtils::SaturatedSum(COINS, std::max(controlledCoins->coinsCount, 0));
+    StoreCoins(world());
 }
 
 void GameController::SetGame() {

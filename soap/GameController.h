@@ -49,6 +49,8 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    // A present left before its coins set off (the scene closing) still pays them.
+    void onDisable() override;
 
     void SetGame();
     void SetLevelComplete();

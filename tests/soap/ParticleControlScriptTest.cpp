@@ -146,6 +146,33 @@ TEST(CoinsLeftEarlyTest, ARunCutShortPaysTheCoinsStillInFlightOnce) {
     }
 }
 
+// The scene closing while the present is shown: coins that have not set off yet are paid by
+// the controller, coins in flight by the effect, and never both.
+TEST(CoinsLeftEarlyTest, APresentLeftBeforeItsCoinsSetOffStillPaysThemOnce) {
+    struct Case {
+        const char* when;
+        bool presentShown, coinsStarted;
+        int paid;
+    };
+    for (const Case c : {Case{"the coin not yet in the box", true, false, 8}, Case{"the coins in flight", true, true, 8},
+                         Case{"no present", false, false, 0}}) {
+        SCOPED_TRACE(c.when);
+        CoinsScene scene;
+        scene.build(8, 8);
+        scene.controller->controlledCoins = scene.coins;
+        if (c.presentShown) scene.controller->lastPresentStuff = &scene.world.createObject("PresentStuff");
+        GameController::COINS = 3;
+        scene.controller->UpdateCoins();
+        if (c.coinsStarted) scene.start();
+        scene.world.stepSeconds(0.5);
+        scene.world.destroy(scene.controller->gameObject());
+        scene.world.destroy(scene.coins->gameObject());
+        scene.world.step();
+        EXPECT_EQ(GameController::COINS, 3 + c.paid);
+        EXPECT_EQ(scene.world.prefs().getInt("COINS"), 3 + c.paid);
+    }
+}
+
 TEST_F(CoinsTest, AStartWhileCoinsFlyIsIgnored) {
     build(8, 8);
     GameController::COINS = 0;
