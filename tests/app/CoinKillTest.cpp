@@ -32,15 +32,24 @@ using SoapSavings = std::map<std::string, int>; // COINS, LEVEL and the unlocked
 constexpr int kDefaultRounds = 6; // CALMBOX_KILL_ROUNDS asks for more (scripts/soak.sh kill)
 constexpr int kMaxKillDelayMillis = 3000;
 // What a kill may cost: the store hands a snapshot to its writer every quarter second of real
-// time, and the writer may still be busy with the one before. A headless run plays many frames
-// a second, more on a quiet machine, so the allowance is the frames of kRecentSeconds at the
-// run's own pace, and never under kRecentFrames; far below a level's length either way.
+// time, and the writer may still be busy with the one before, waiting on the disk to sync the
+// file and its folder (on a disk shared with builds that wait alone can pass a second). A
+// headless run plays many frames a second, more on a quiet machine, so the allowance is the
+// frames of kRecentSeconds at the pace of the run's play, and never under kRecentFrames; far
+// below a level's length either way.
 constexpr uint64_t kRecentFrames = 300;
-constexpr double kRecentSeconds = 1.5;
+constexpr double kRecentSeconds = 3.0;
 
-uint64_t framesAllowedBehind(uint64_t framesPlayed, std::chrono::steady_clock::duration runTime) {
-    const double seconds = std::chrono::duration<double>(runTime).count();
-    const double framesPerSecond = seconds > 0 ? static_cast<double>(framesPlayed) / seconds : 0;
+// Frames played from the moment the run was seen playing to the kill, and how long that took.
+struct PlaySpan {
+    uint64_t frames = 0;
+    std::chrono::steady_clock::duration time{};
+};
+
+uint64_t framesAllowedBehind(const PlaySpan& play) {
+    const double seconds = std::chrono::duration<double>(play.time).count();
+    // A kill right after the run was seen playing says nothing of its pace.
+    const double framesPerSecond = seconds >= 0.25 ? static_cast<double>(play.frames) / seconds : 0;
     return std::max(kRecentFrames, static_cast<uint64_t>(framesPerSecond * kRecentSeconds));
 }
 
@@ -120,14 +129,15 @@ pid_t startSoapSoak(const TestFolder& folder, int seed) {
 // past that frame), up to a minute: kills then land in play, however loaded the machine.
 constexpr uint64_t kMinFramesBeforeKill = 300;
 
-bool waitUntilPlaying(const TestFolder& folder) {
+// Returns the frame the run had reached when it was seen playing, 0 if it never was.
+uint64_t waitUntilPlaying(const TestFolder& folder) {
     for (int i = 0; i < 600; ++i) {
         uint64_t lastFrame = 0;
         readLedger(readText(folder.path() / "report.csv"), lastFrame);
-        if (lastFrame >= kMinFramesBeforeKill) return true;
+        if (lastFrame >= kMinFramesBeforeKill) return lastFrame;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return false;
+    return 0;
 }
 
 TEST(CoinKillTest, AKilledGameKeepsOneWholeRecentStateOfItsCoinsLevelAndKnives) {
@@ -144,16 +154,16 @@ TEST(CoinKillTest, AKilledGameKeepsOneWholeRecentStateOfItsCoinsLevelAndKnives) 
     std::set<SoapSavings> statesSeen;
     for (int round = 0; round < rounds; ++round) {
         std::filesystem::remove(folder.path() / "report.csv");
-        const auto started = std::chrono::steady_clock::now();
         const pid_t child = startSoapSoak(folder, round + 1);
         ASSERT_GT(child, 0);
-        const bool playing = waitUntilPlaying(folder);
+        const uint64_t frameSeenPlaying = waitUntilPlaying(folder);
+        const auto seenPlaying = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(killDelay(random)));
         ::kill(child, SIGKILL);
-        const auto runTime = std::chrono::steady_clock::now() - started;
+        const auto playTime = std::chrono::steady_clock::now() - seenPlaying;
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(playing) << readText(folder.path() / "log.txt");
+        ASSERT_GT(frameSeenPlaying, 0u) << readText(folder.path() / "log.txt");
         ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself: " << readText(folder.path() / "report.csv");
 
         uint64_t lastFrame = 0;
@@ -167,7 +177,7 @@ TEST(CoinKillTest, AKilledGameKeepsOneWholeRecentStateOfItsCoinsLevelAndKnives) 
                                        << "which the game never held";
         if (held != ledger.rbegin()) {
             const uint64_t movedOnAt = std::prev(held)->frame;
-            EXPECT_LE(lastFrame - movedOnAt, framesAllowedBehind(lastFrame, runTime))
+            EXPECT_LE(lastFrame - movedOnAt, framesAllowedBehind({lastFrame - frameSeenPlaying, playTime}))
                 << "round " << round << ": the file lost everything since frame " << movedOnAt << " of " << lastFrame;
         }
         for (const LedgerEntry& e : ledger) statesSeen.insert(e.savings);
