@@ -9,7 +9,11 @@
 # Environment: CALMBOX_FUZZ_BUILD (build folder, default build/fuzz), CALMBOX_JOBS (8),
 #   CALMBOX_FUZZ_REPLAY=1   only replay the kept findings and the seeds, as a gate;
 #   CALMBOX_FUZZ_RUNS=N     after the replay, N inputs from seed 1 out of the seeds and findings
-#                           alone (a fresh corpus): the same search on every machine, for CI.
+#                           alone (a fresh corpus): the same search on every run, for CI. Some
+#                           of what steers the search depends on addresses (values the program
+#                           compared, which the cmp mutations insert; the stack depth reached),
+#                           so that run leaves those mutations out (-use_cmp=0) and runs without
+#                           address randomization (setarch -R) where the system allows it.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -37,14 +41,16 @@ inputs=("$findings")
 [[ -d "$root/fuzz/$area/seeds" ]] && inputs+=("$root/fuzz/$area/seeds")
 options=(-timeout=20 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1)
 [[ -f "$root/fuzz/$area/dict" ]] && options+=(-dict="$root/fuzz/$area/dict")
-fuzz() { (cd "$run" && UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" "./fuzz_$area" "${options[@]}" "$@"); }
+launch=() # what the fuzzer runs under
+fuzz() { (cd "$run" && UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" "${launch[@]}" "./fuzz_$area" "${options[@]}" "$@"); }
 
 if [[ "${CALMBOX_FUZZ_REPLAY:-0}" == "1" || -n "${CALMBOX_FUZZ_RUNS:-}" ]]; then
   fuzz -runs=0 "${inputs[@]}"
   if [[ -n "${CALMBOX_FUZZ_RUNS:-}" ]]; then
     fresh="$(mktemp -d)"
     trap 'rm -rf "$fresh"' EXIT
-    fuzz -seed=1 -runs="$CALMBOX_FUZZ_RUNS" "$fresh" "${inputs[@]}"
+    setarch "$(uname -m)" -R true 2>/dev/null && launch=(setarch "$(uname -m)" -R)
+    fuzz -seed=1 -use_cmp=0 -runs="$CALMBOX_FUZZ_RUNS" "$fresh" "${inputs[@]}"
   fi
   exit 0
 fi
