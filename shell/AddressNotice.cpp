@@ -18,15 +18,15 @@ std::string AddressNotice::noteFor(const std::string& url) {
 }
 
 void AddressNotice::onStart() {
-    seen_ = world().app().openedUrls().size();
+    seen_ = world().app().openedCount();
     if (Notice) Notice->gameObject().setActive(false);
 }
 
 void AddressNotice::onUpdate() {
-    const std::vector<std::string>& opened = world().app().openedUrls();
-    if (opened.size() > seen_) {
-        seen_ = opened.size();
-        show(opened.back());
+    const cb::AppServices& app = world().app();
+    if (app.openedCount() > seen_) {
+        seen_ = app.openedCount();
+        show(app.openedUrls().back());
     }
     if (!Notice || !Notice->gameObject().activeSelf()) return;
     age_ += float(world().time().unscaledDeltaTime);

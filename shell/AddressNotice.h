@@ -30,6 +30,6 @@ private:
     void show(const std::string& url);
     float alphaAt(float seconds) const;
 
-    size_t seen_ = 0;   // addresses opened before this notice last looked
+    uint64_t seen_ = 0; // addresses opened before this notice last looked
     float age_ = 1e3f;  // seconds since it was shown
 };

@@ -1,13 +1,15 @@
 // A button that leaves the game says so: the hub's store links bring up the note of where the
 // player is going, in the frame of the tap; it fades away by itself, and an address the app
 // refuses to open brings up nothing.
+#include "shell/AddressNotice.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
 #include "platform/engine/core/TestWorld.h"
 #include "platform/engine/ui.h"
+
 #include "scenes/MainScreenScene.h"
-#include "shell/AddressNotice.h"
 
 namespace cb {
 namespace {
@@ -43,7 +45,7 @@ TEST(AddressNotice, TheHubsStoreLinksSayWhereTheyGoAndTheNoteFadesAway) {
         const char* note;
     };
     const Case cases[] = {
-        {"Android", "Rate Us Button", "Opening the store"}, // the store's deep link
+        {"Android", "Rate Us Button", "Opening the store"},  // the store's deep link
         {"Linux", "Rate Us Button", "Opening your browser"}, // the same page on the web
         {"Android", "More Games Button", "Opening your browser"},
     };
@@ -73,6 +75,24 @@ TEST(AddressNotice, AnAddressTheAppRefusesShowsNothingAndTheNoteTakesNoTouch) {
     for (const ui::RaycastResult& hit : hub.world.system<ui::EventSystem>().raycastAll(onNote))
         EXPECT_NE(&hit.gameObject->transform().root(), &hub.world.find("Address Notice")->transform())
             << hit.gameObject->name();
+}
+
+// The app keeps only the latest addresses; the note still comes up for every new one.
+TEST(AddressNotice, ANewAddressShowsAfterMoreThanTheAppKeeps) {
+    Hub hub("Android");
+    const int opened = int(AppServices::kKeptUrls) + 9;
+    for (int i = 0; i < opened; ++i) hub.world.app().openUrl("https://maker.example/" + std::to_string(i));
+    hub.world.stepSeconds(3.0); // the note for the last of them has gone
+    ASSERT_EQ(hub.shown(), "");
+    const std::vector<std::string>& kept = hub.world.app().openedUrls();
+    ASSERT_EQ(kept.size(), AppServices::kKeptUrls);
+    EXPECT_EQ(kept.front(), "https://maker.example/9");
+    EXPECT_EQ(kept.back(), "https://maker.example/" + std::to_string(opened - 1));
+    EXPECT_EQ(hub.world.app().openedCount(), uint64_t(opened));
+
+    hub.press("Rate Us Button");
+    EXPECT_EQ(hub.shown(), "Opening the store");
+    EXPECT_EQ(hub.world.app().openedCount(), uint64_t(opened) + 1);
 }
 
 } // namespace

@@ -19,7 +19,9 @@ void AppServices::openUrl(const std::string& url) {
         logLine("Refused to open address: " + url);
         return;
     }
+    if (opened_.size() == kKeptUrls) opened_.erase(opened_.begin());
     opened_.push_back(url);
+    ++openedCount_;
     if (opener_) opener_(url);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Application services: quit, open an address, the application identifier and the running
 // platform. Tests read back what was asked; the window backend installs a real opener.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,11 @@ public:
     // Opens an address in the system browser or store. Only http(s) and store (market:,
     // itms-apps:) addresses are passed on; anything else is logged and refused.
     void openUrl(const std::string& url);
+    // The latest addresses passed on, oldest first: the last kKeptUrls of them, so a long
+    // session does not grow the list. openedCount() counts every one since the start.
+    static constexpr size_t kKeptUrls = 16;
     const std::vector<std::string>& openedUrls() const { return opened_; }
+    uint64_t openedCount() const { return openedCount_; }
     void setUrlOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
 
     const std::string& applicationIdentifier() const { return appId_; }
@@ -30,6 +35,7 @@ public:
 private:
     bool quitRequested_ = false;
     std::vector<std::string> opened_;
+    uint64_t openedCount_ = 0;
     std::function<void(const std::string&)> opener_;
     std::string appId_ = "com.calmbox.toys";
     std::string platform_ = "Linux";

@@ -1,15 +1,42 @@
 #include "platform/engine/render/TexturePixels.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cb {
 
-std::vector<uint8_t> premultipliedPixels(const Image& image) {
-    std::vector<uint8_t> out = image.bytes();
-    for (size_t i = 0; i + 3 < out.size(); i += 4) {
-        const unsigned a = out[i + 3];
-        for (size_t c = 0; c < 3; ++c) out[i + c] = uint8_t((out[i + c] * a + 127) / 255);
+namespace {
+
+// Every colour byte times every alpha byte over 255, rounded: one row of 256 per alpha. A
+// table lookup a channel is several times faster than the arithmetic, and large textures are
+// premultiplied on the first frame that shows them.
+const std::array<uint8_t, 256 * 256>& premultiplyTable() {
+    static const auto table = [] {
+        std::array<uint8_t, 256 * 256> t{};
+        for (unsigned a = 0; a < 256; ++a)
+            for (unsigned c = 0; c < 256; ++c) t[a * 256 + c] = uint8_t((c * a + 127) / 255);
+        return t;
+    }();
+    return table;
+}
+
+void premultiplyRow(const uint8_t* from, uint8_t* to, size_t pixels) {
+    const uint8_t* table = premultiplyTable().data();
+    for (size_t p = 0; p < pixels; ++p, from += 4, to += 4) {
+        const uint8_t* byAlpha = table + size_t(from[3]) * 256;
+        to[0] = byAlpha[from[0]];
+        to[1] = byAlpha[from[1]];
+        to[2] = byAlpha[from[2]];
+        to[3] = from[3];
     }
+}
+
+} // namespace
+
+std::vector<uint8_t> premultipliedPixels(const Image& image) {
+    const std::vector<uint8_t>& in = image.bytes();
+    std::vector<uint8_t> out(in.size());
+    premultiplyRow(in.data(), out.data(), in.size() / 4);
     return out;
 }
 
@@ -18,12 +45,7 @@ std::vector<uint8_t> premultipliedPixels(const Image& image, IVec2 origin, IVec2
     const std::vector<uint8_t>& in = image.bytes();
     for (int y = 0; y < size.y; ++y) {
         const uint8_t* row = in.data() + (size_t(origin.y + y) * size_t(image.width()) + size_t(origin.x)) * 4;
-        uint8_t* to = out.data() + size_t(y) * size_t(size.x) * 4;
-        for (int x = 0; x < size.x * 4; x += 4) {
-            const unsigned a = row[x + 3];
-            for (int c = 0; c < 3; ++c) to[x + c] = uint8_t((row[x + c] * a + 127) / 255);
-            to[x + 3] = uint8_t(a);
-        }
+        premultiplyRow(row, out.data() + size_t(y) * size_t(size.x) * 4, size_t(size.x));
     }
     return out;
 }
@@ -33,17 +55,19 @@ IVec2 halvedSize(IVec2 size) { return glm::max(size / 2, IVec2(1)); }
 std::vector<uint8_t> halvedPixels(const std::vector<uint8_t>& pixels, IVec2 size) {
     const IVec2 half = halvedSize(size);
     std::vector<uint8_t> out(size_t(half.x) * size_t(half.y) * 4);
-    auto at = [&](int x, int y, size_t c) {
-        return unsigned(
-            pixels[(size_t(std::min(y, size.y - 1)) * size_t(size.x) + size_t(std::min(x, size.x - 1))) * 4 + c]);
-    };
-    for (int y = 0; y < half.y; ++y)
-        for (int x = 0; x < half.x; ++x)
-            for (size_t c = 0; c < 4; ++c) {
-                const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
-                                     at(2 * x + 1, 2 * y + 1, c);
-                out[(size_t(y) * size_t(half.x) + size_t(x)) * 4 + c] = uint8_t((sum + 2) / 4);
-            }
+    const auto rowAt = [&](int y) { return pixels.data() + size_t(std::min(y, size.y - 1)) * size_t(size.x) * 4; };
+    for (int y = 0; y < half.y; ++y) {
+        const uint8_t* lower = rowAt(2 * y);
+        const uint8_t* upper = rowAt(2 * y + 1);
+        uint8_t* to = out.data() + size_t(y) * size_t(half.x) * 4;
+        for (int x = 0; x < half.x; ++x) {
+            const size_t left = size_t(std::min(2 * x, size.x - 1)) * 4,
+                         right = size_t(std::min(2 * x + 1, size.x - 1)) * 4;
+            for (size_t c = 0; c < 4; ++c)
+                to[size_t(x) * 4 + c] = uint8_t(
+                    (unsigned(lower[left + c]) + lower[right + c] + upper[left + c] + upper[right + c] + 2) / 4);
+        }
+    }
     return out;
 }
 
