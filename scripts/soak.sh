@@ -47,10 +47,10 @@ soak() { # preset, frames
 
 case "$mode" in
   play) soak release "${2:-1000000}" ;;
-  asan) ASAN_OPTIONS=detect_leaks=1 soak asan "${2:-100000}" ;;
+  asan) ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 soak asan "${2:-100000}" ;;
   cycles)
     build asan test_scenes
-    CALMBOX_SCENE_CYCLES="${2:-1000}" ASAN_OPTIONS=detect_leaks=1 \
+    CALMBOX_SCENE_CYCLES="${2:-1000}" ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
       ctest --test-dir build/asan -R 'SceneCycleTest' -j "$jobs" --output-on-failure ;;
   tsan)
     build tsan test_soap test_ads test_ads_sdk test_prefs test_audio

@@ -20,7 +20,10 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::start(World& world, HeadlessSe
 
 void HeadlessBackend::startRenderer() {
     const RenderSettings render{.size = world_.screenSize(), .msaaSamples = settings_.msaaSamples};
-    starting_ = std::jthread([this, render] { made_ = makeRenderer(render); });
+    starting_ = std::jthread([this, render] {
+        made_ = makeRenderer(render);
+        GlContext::forgetThread();
+    });
 }
 
 // Runs on the starting thread, which must not keep the context current: the world's thread

@@ -125,6 +125,8 @@ void GlContext::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
 void GlContext::releaseCurrent() { SDL_GL_MakeCurrent(window_, nullptr); }
 
+void GlContext::forgetThread() { SDL_TLSCleanup(); }
+
 void GlContext::swapBuffers() { SDL_GL_SwapWindow(window_); }
 
 std::string GlContext::description() const {

@@ -57,6 +57,9 @@ public:
     void makeCurrent();
     // Leaves this thread with no current context.
     void releaseCurrent();
+    // Frees what SDL keeps for the calling thread (its error text, its current context): a
+    // thread of our own that made or used a context calls it before it ends.
+    static void forgetThread();
     // Shows the back buffer (after RenderDevice::present has filled it).
     void swapBuffers();
     // "GL version | renderer", for logs.
