@@ -47,10 +47,6 @@ GameObject& addDust(World& world) {
     return dust;
 }
 
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 SpritePtr waveSprite() {
     // Clear water deepening away from a scalloped line of foam at the leading (top) edge.
     auto image = std::make_shared<Image>(256, 256);
@@ -61,7 +57,7 @@ SpritePtr waveSprite() {
             const auto band = [&](float from) { return std::clamp((v - from) / 0.012f + 0.5f, 0.0f, 1.0f); };
             const Color deep = Color::fromHex(0x4fb0d0, 0.55f + 0.3f * (1 - v));
             const Color shallow = Color::fromHex(0xaee3f0, 0.8f), foam(1, 1, 1, 0.92f);
-            Color c = mix(mix(deep, shallow, band(edge - 0.09f)), foam, band(edge - 0.035f));
+            Color c = lerp(lerp(deep, shallow, band(edge - 0.09f)), foam, band(edge - 0.035f));
             c.a *= 1 - band(edge);
             image->setPixel(x, y, c);
         }

@@ -53,10 +53,6 @@ Vec2 uvPerUnitOf(Vec3 e1, Vec3 e2, Vec2 d1, Vec2 d2) {
     return {alongU > 0 ? 1 / alongU : 1.0f, alongV > 0 ? 1 / alongV : 1.0f};
 }
 
-Color mixed(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 } // namespace
 
 void PaintCanvas::onCreate() {
@@ -226,7 +222,7 @@ void PaintCanvas::shadeRelief(const PaintBrush& brush, Vec2 radiusUv, const Texe
             const float lit = std::clamp(glm::dot(normal, light) / light.z, 0.45f, 1.5f);
             const float dug = std::clamp(-heightAt(x, y) / depth, 0.0f, 1.0f);
             // The floor is damp and shaded by its walls: the brush's colour, deeper the deeper it lies.
-            const Color base = mixed(startImage->pixel(x, y), floor, dug * brush.color.a);
+            const Color base = lerp(startImage->pixel(x, y), floor, dug * brush.color.a);
             const float shade = lit * (1 - 0.18f * dug);
             uint8_t* out = bytes + (size_t(y) * size_t(width) + size_t(x)) * 4;
             out[0] = toByte(base.r * shade);

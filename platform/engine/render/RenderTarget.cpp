@@ -108,6 +108,9 @@ bool RenderTarget::createSampleTexture(int samples) {
             "#define SAMPLES " + std::to_string(samples) + "\n" + std::string(kResolveFragment);
         resolveProgramSamples_ = resolveProgram_.build("resolve", kResolveVertex, fragment, false) ? samples : -1;
         if (resolveProgramSamples_ < 0) return false;
+        resolveProgram_.use();
+        glUniform1i(resolveProgram_.uniform("u_samples"), 0);
+        glUseProgram(0);
         if (!emptyVertexArray_) glGenVertexArrays(1, &emptyVertexArray_);
     }
     glGenTextures(1, &colorSamples_);
@@ -148,7 +151,6 @@ void RenderTarget::drawResolvePass() const {
     resolveProgram_.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, colorSamples_);
-    glUniform1i(resolveProgram_.uniform("u_samples"), 0);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
